@@ -1,0 +1,25 @@
+# Loomwell 2027. `make run` starts the program, `make test` runs every test;
+# both install what they need first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup build run test bench clean
+
+setup:
+	bash scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/loomwell
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure
+
+bench: build
+	bash bench/run
+
+clean:
+	rm -rf $(BUILD)

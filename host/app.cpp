@@ -1,0 +1,152 @@
+#include "app.h"
+
+#include "commands.h"
+#include "transport.h"
+#include "values.h"
+
+namespace loomwell {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The page's storage (autosave, choices) lives in the application data folder.
+WebKitWebContext* persistent_web_context() {
+  g_autofree char* data = g_build_filename(g_get_user_data_dir(), kAppId, "webview", nullptr);
+  g_autofree char* cache = g_build_filename(g_get_user_cache_dir(), kAppId, "webview", nullptr);
+  g_autoptr(WebKitWebsiteDataManager) manager = webkit_website_data_manager_new(
+      "base-data-directory", data, "base-cache-directory", cache, nullptr);
+  return webkit_web_context_new_with_website_data_manager(manager);
+}
+
+std::string resource_text(const char* path) {
+  g_autoptr(GBytes) bytes = g_resources_lookup_data(path, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+  if (!bytes) return "";
+  gsize size = 0;
+  const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+  return std::string(data, size);
+}
+
+void add_script(WebKitUserContentManager* scripts, const std::string& source) {
+  g_autoptr(WebKitUserScript) script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(scripts, script);
+}
+
+GList* window_icons() {
+  GList* icons = nullptr;
+  for (const char* path : {"/icons/loomwell-32.png", "/icons/loomwell-128.png", "/icons/loomwell-256.png"}) {
+    if (GdkPixbuf* icon = gdk_pixbuf_new_from_resource(path, nullptr)) icons = g_list_append(icons, icon);
+  }
+  return icons;
+}
+
+}  // namespace
+
+App::App() : commands_(command_table()) {
+  web_context_ = persistent_web_context();
+  register_private_scheme(web_context_, *this);
+}
+
+App::~App() { g_clear_object(&web_context_); }
+
+void App::build_main_window(bool pipette_available) {
+  g_autoptr(WebKitUserContentManager) scripts = webkit_user_content_manager_new();
+  add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
+  add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
+  add_script(scripts, resource_text("/bridge.js"));
+
+  main_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
+                                            "user-content-manager", scripts, nullptr));
+  labels_[main_view_] = "main";
+  g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+
+  main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(main_window_);
+  gtk_window_set_title(window, kProductName);
+  gtk_window_set_default_size(window, 1440, 900);
+  GdkGeometry min{};
+  min.min_width = 960;
+  min.min_height = 600;
+  gtk_window_set_geometry_hints(window, nullptr, &min, GDK_HINT_MIN_SIZE);
+  GList* icons = window_icons();
+  gtk_window_set_icon_list(window, icons);
+  g_list_free_full(icons, g_object_unref);
+  gtk_container_add(GTK_CONTAINER(main_window_), GTK_WIDGET(main_view_));
+  gtk_widget_show(GTK_WIDGET(main_view_));
+  g_signal_connect(main_window_, "delete-event", G_CALLBACK(on_delete), this);
+  g_signal_connect(main_window_, "destroy", G_CALLBACK(on_destroy), this);
+
+  webkit_web_view_load_uri(main_view_, page_uri("index.html").c_str());
+}
+
+void App::start_curtain_fallback() {
+  after(5s, [this] { lift_curtain(context_); });
+}
+
+std::string App::label_of(WebKitWebView* view) const {
+  const auto found = labels_.find(view);
+  return found == labels_.end() ? "" : found->second;
+}
+
+void App::show_main() {
+  if (!main_window_) return;
+  gtk_widget_show(main_window_);
+  gtk_window_present(GTK_WINDOW(main_window_));
+}
+
+void App::hide_main() {
+  if (main_window_) gtk_widget_hide(main_window_);
+}
+
+void App::set_main_title(const std::string& title) {
+  if (main_window_) gtk_window_set_title(GTK_WINDOW(main_window_), title.c_str());
+}
+
+bool App::run_in_page(const std::string& script) {
+  if (!main_view_) return false;
+  webkit_web_view_evaluate_javascript(main_view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return true;
+}
+
+void App::close_main() {
+  if (main_window_) gtk_window_close(GTK_WINDOW(main_window_));
+}
+
+void App::open_default(const std::string& uri) {
+  g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
+}
+
+void App::after(std::chrono::milliseconds delay, std::function<void()> task) {
+  g_timeout_add_full(
+      G_PRIORITY_DEFAULT, static_cast<guint>(delay.count()),
+      [](gpointer data) {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(task)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+GtkWindow* App::dialog_parent() { return main_window_ ? GTK_WINDOW(main_window_) : nullptr; }
+
+gboolean App::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+  App& app = *static_cast<App*>(self);
+  return guard_close(app.state_.closing, app) ? FALSE : TRUE;
+}
+
+void App::on_destroy(GtkWidget*, gpointer self) {
+  App& app = *static_cast<App*>(self);
+  app.labels_.erase(app.main_view_);
+  app.main_view_ = nullptr;
+  app.main_window_ = nullptr;
+  if (app.labels_.empty()) gtk_main_quit();
+}
+
+void App::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  // A reloaded page has forgotten any question it acknowledged; without this
+  // the window could never be closed again.
+  if (event == WEBKIT_LOAD_COMMITTED) static_cast<App*>(self)->state_.closing.forget_question();
+}
+
+}  // namespace loomwell

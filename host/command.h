@@ -1,0 +1,86 @@
+// The vocabulary of page-to-host calls: what a call carries, what it answers,
+// and one row of the command table.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace loomwell {
+
+using Json = nlohmann::json;
+using Bytes = std::vector<std::uint8_t>;
+
+struct Context;
+
+// One call as it reaches the command table.
+struct Call {
+  std::string command;
+  std::string window;                          // label of the calling window: "main" or "picker"
+  Json args = Json::object();                  // the JSON arguments (an object when sent as JSON)
+  std::optional<Bytes> bytes;                  // the raw body when sent as bytes
+  std::map<std::string, std::string> headers;  // header names in lower case
+};
+
+// Exactly one of: a JSON value, raw bytes, or an error sentence for the person.
+struct Answer {
+  enum class Kind { Value, Bytes, Error };
+  Kind kind = Kind::Value;
+  Json value;
+  Bytes data;
+  std::string error;
+
+  static Answer of(Json v) { return {Kind::Value, std::move(v), {}, {}}; }
+  static Answer none() { return of(nullptr); }
+  static Answer raw(Bytes b) { return {Kind::Bytes, nullptr, std::move(b), {}}; }
+  static Answer fail(std::string text) { return {Kind::Error, nullptr, {}, std::move(text)}; }
+  bool failed() const { return kind == Kind::Error; }
+};
+
+using Reply = std::function<void(Answer)>;
+
+// Which window's calls have an effect.
+enum class Caller { Any, Main, Picker };
+
+// The JSON type a named argument must have.
+enum class ArgType { String, StringOrNull, Boolean, Uint32, StringArray };
+
+struct Arg {
+  const char* name;
+  ArgType type;
+};
+
+// One row of the command table. A command either answers at once (`run`) or
+// waits for the person and answers later through the reply (`wait`); make rows
+// with `immediate` and `waiting` below.
+struct Command {
+  std::string name;
+  Caller caller = Caller::Any;
+  // What a call from another window answers: null (the call does nothing) or this error.
+  std::string wrong_caller_error;
+  std::vector<Arg> args;
+  std::function<Answer(Context&, const Call&)> run;
+  std::function<void(Context&, const Call&, Reply)> wait;
+};
+
+using Run = std::function<Answer(Context&, const Call&)>;
+using Wait = std::function<void(Context&, const Call&, Reply)>;
+
+// Make a row for a command that answers at once.
+inline Command immediate(std::string name, Caller caller, std::vector<Arg> args, Run run,
+                         std::string wrong_caller_error = "") {
+  return {std::move(name), caller, std::move(wrong_caller_error), std::move(args), std::move(run), nullptr};
+}
+
+// Make a row for a command that waits for the person and answers through its reply.
+inline Command waiting(std::string name, Caller caller, std::vector<Arg> args, Wait wait,
+                       std::string wrong_caller_error = "") {
+  return {std::move(name), caller, std::move(wrong_caller_error), std::move(args), nullptr, std::move(wait)};
+}
+
+}  // namespace loomwell

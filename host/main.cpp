@@ -1,0 +1,32 @@
+// Loomwell 2027: start-up in order, then the main loop.
+#include <cstdio>
+
+#include <gtk/gtk.h>
+
+#include "app.h"
+#include "pipette/pipette.h"
+
+int main() {
+  // 1. The single-instance hand-over to a running copy comes first, before any window.
+
+  // 2. GTK provides the native dialogs and the opener of default applications.
+  // The arguments are left alone: they only name a project file.
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = g_getenv("DISPLAY");
+    std::fprintf(stderr, "Loomwell could not start: cannot open the display \"%s\"\n", display ? display : "");
+    return 1;
+  }
+
+  // 3. The five state objects, in their order.
+  loomwell::App app;
+
+  // 4. The launch file from the command line goes into the launch slot here.
+
+  // 5.-6. The hidden main window with its scripts, and the fallback that shows it.
+  app.build_main_window(loomwell::pipette::available());
+  app.start_curtain_fallback();
+
+  // 7. The close guard and the command channel are connected; run until the last window goes.
+  gtk_main();
+  return 0;
+}

@@ -1,0 +1,135 @@
+#include "transport.h"
+
+#include <memory>
+
+#include "app.h"
+
+namespace loomwell {
+
+namespace {
+
+constexpr const char* kScheme = "loomwell";
+constexpr const char* kInvokePrefix = "/__invoke/";
+
+void finish(WebKitURISchemeRequest* request, int status, const char* content_type, GBytes* body) {
+  g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(body);
+  g_autoptr(WebKitURISchemeResponse) response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(body)));
+  webkit_uri_scheme_response_set_status(response, static_cast<guint>(status), nullptr);
+  webkit_uri_scheme_response_set_content_type(response, content_type);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+}
+
+void finish_text(WebKitURISchemeRequest* request, int status, const char* content_type, const std::string& text) {
+  g_autoptr(GBytes) body = g_bytes_new(text.data(), text.size());
+  finish(request, status, content_type, body);
+}
+
+void answer(WebKitURISchemeRequest* request, const Answer& a) {
+  switch (a.kind) {
+    case Answer::Kind::Value:
+      return finish_text(request, 200, "application/json", a.value.dump());
+    case Answer::Kind::Bytes: {
+      g_autoptr(GBytes) body = g_bytes_new(a.data.data(), a.data.size());
+      return finish(request, 200, "application/octet-stream", body);
+    }
+    case Answer::Kind::Error:
+      return finish_text(request, 400, "text/plain; charset=utf-8", a.error);
+  }
+}
+
+void serve_page(WebKitURISchemeRequest* request, const char* path) {
+  const std::string resource = path;
+  if (resource == "/index.html" || resource == "/picker.html") {
+    g_autoptr(GBytes) page = g_resources_lookup_data(resource.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+    if (page) return finish(request, 200, "text/html", page);
+  }
+  g_autoptr(GError) error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found: %s", path);
+  webkit_uri_scheme_request_finish_error(request, error);
+}
+
+std::map<std::string, std::string> request_headers(WebKitURISchemeRequest* request) {
+  std::map<std::string, std::string> headers;
+  if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(request)) {
+    soup_message_headers_foreach(
+        h,
+        [](const char* name, const char* value, gpointer out) {
+          g_autofree char* lower = g_ascii_strdown(name, -1);
+          (*static_cast<std::map<std::string, std::string>*>(out))[lower] = value;
+        },
+        &headers);
+  }
+  return headers;
+}
+
+// One command call in flight: owns the request until the answer is sent.
+struct Pending {
+  App& app;
+  WebKitURISchemeRequest* request;
+  Call call;
+  ~Pending() { g_object_unref(request); }
+};
+
+void run_call(std::shared_ptr<Pending> pending, GBytes* body) {
+  Call& call = pending->call;
+  gsize size = 0;
+  const auto* data = static_cast<const std::uint8_t*>(body ? g_bytes_get_data(body, &size) : nullptr);
+  const std::string type = call.headers.count("content-type") ? call.headers["content-type"] : "";
+  if (type.rfind("application/octet-stream", 0) == 0) {
+    call.bytes = Bytes(data, data + size);
+  } else {
+    call.args = Json::parse(data, data + size, nullptr, false);
+    if (call.args.is_discarded()) return answer(pending->request, Answer::fail("The arguments are not valid JSON."));
+  }
+  pending->app.commands().dispatch(pending->app.context(), call,
+                                   [pending](Answer a) { answer(pending->request, a); });
+}
+
+void read_body_then_run(std::shared_ptr<Pending> pending) {
+  GInputStream* body = webkit_uri_scheme_request_get_http_body(pending->request);
+  if (!body) return run_call(pending, nullptr);
+  GOutputStream* sink = g_memory_output_stream_new_resizable();
+  // A synchronous read of the body hangs WebKit, so splice it asynchronously.
+  g_output_stream_splice_async(
+      sink, body, static_cast<GOutputStreamSpliceFlags>(G_OUTPUT_STREAM_SPLICE_CLOSE_SOURCE | G_OUTPUT_STREAM_SPLICE_CLOSE_TARGET),
+      G_PRIORITY_DEFAULT, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<std::shared_ptr<Pending>> held(static_cast<std::shared_ptr<Pending>*>(data));
+        g_autoptr(GOutputStream) sink = G_OUTPUT_STREAM(source);
+        g_autoptr(GError) error = nullptr;
+        if (g_output_stream_splice_finish(sink, result, &error) < 0)
+          return answer((*held)->request, Answer::fail(error->message));
+        g_autoptr(GBytes) bytes = g_memory_output_stream_steal_as_bytes(G_MEMORY_OUTPUT_STREAM(sink));
+        run_call(*held, bytes);
+      },
+      new std::shared_ptr<Pending>(pending));
+  g_object_unref(body);
+}
+
+void on_request(WebKitURISchemeRequest* request, gpointer data) {
+  App& app = *static_cast<App*>(data);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  if (!g_str_has_prefix(path, kInvokePrefix)) return serve_page(request, path);
+
+  const std::string window = app.label_of(webkit_uri_scheme_request_get_web_view(request));
+  if (window.empty()) return answer(request, Answer::fail("Only Loomwell's own windows may call the host."));
+  if (g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "POST") != 0)
+    return answer(request, Answer::fail("Host commands are sent with POST."));
+
+  std::shared_ptr<Pending> pending(new Pending{app, WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), {}});
+  pending->call.command = path + std::char_traits<char>::length(kInvokePrefix);
+  pending->call.window = window;
+  pending->call.headers = request_headers(request);
+  read_body_then_run(pending);
+}
+
+}  // namespace
+
+void register_private_scheme(WebKitWebContext* context, App& app) {
+  webkit_web_context_register_uri_scheme(context, kScheme, on_request, &app, nullptr);
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), kScheme);
+}
+
+std::string page_uri(const std::string& page) { return std::string(kScheme) + "://app/" + page; }
+
+}  // namespace loomwell

@@ -1,0 +1,47 @@
+// Bundles the editor page and the picker page into self-contained HTML files:
+//   node build.mjs [output folder]   (default ../build/web)
+import { build } from 'esbuild';
+import { existsSync } from 'node:fs';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { spawnSync } from 'node:child_process';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const out = resolve(process.argv[2] ?? join(here, '../build/web'));
+
+// Generated modules (font data) must exist before anything imports them.
+const fontData = join(here, 'tools/font-data.mjs');
+if (existsSync(fontData)) {
+  const run = spawnSync(process.execPath, [fontData], { cwd: here, stdio: 'inherit' });
+  if (run.status !== 0) process.exit(run.status ?? 1);
+}
+
+async function bundle(entry) {
+  const result = await build({
+    entryPoints: [join(here, entry)],
+    bundle: true,
+    format: 'esm',
+    minify: true,
+    write: false,
+    target: ['safari16', 'chrome120'],
+    loader: { '.css': 'text' },
+    legalComments: 'none',
+  });
+  // An inline script ends at the first "</script", wherever it stands.
+  return result.outputFiles[0].text.replaceAll('</script', '<\\/script');
+}
+
+// Replace each module script tag of a page by its bundled script, inline.
+async function inlinePage(page, target) {
+  let html = await readFile(join(here, page), 'utf8');
+  for (const [tag, src] of html.matchAll(/<script type="module" src="([^"]+)"><\/script>/g)) {
+    const script = await bundle(join(dirname(page), src));
+    html = html.replace(tag, () => `<script type="module">${script}</script>`);
+  }
+  await writeFile(join(out, target), html);
+}
+
+await mkdir(out, { recursive: true });
+await inlinePage('index.html', 'index.html');
+await inlinePage('host/picker.html', 'picker.html');
