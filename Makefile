@@ -19,6 +19,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure
 
 bench: build
+	cmake --build $(BUILD) --target bench-bare-window
 	bash bench/run
 
 clean:
