@@ -1,0 +1,47 @@
+// The changes reading makes to older documents. Each works on a freshly parsed document.
+import { escapeHtml } from '../../render/escape.js';
+import { textVariant } from './elements.js';
+import { pageList, rowsOf, sectionsOf, elementsOf } from './tree.js';
+import { isPlainObject, readEnum } from './values.js';
+
+/// Turn the plain text of format-1 text elements (top-level elements of page rows) into rich text.
+export function migratePlainText(doc) {
+  for (const page of pageList(doc)) {
+    for (const section of sectionsOf(page)) {
+      for (const row of rowsOf(section)) {
+        for (const element of elementsOf(row)) {
+          if (element.type === 'text' && isPlainObject(element.props) && typeof element.props.text === 'string') {
+            element.props.text = escapeHtml(element.props.text).replace(/\r?\n/g, '<br>');
+          }
+        }
+      }
+    }
+  }
+  doc.formatVersion = 2;
+}
+
+const newSizes = { normal: 'small', small: 'xsmall', xlarge: 'large' };
+
+/// Move body text sizes from the older four-step scale to the current one, once (`textScale` 2 marks it done).
+export function migrateTextScale(doc) {
+  if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
+  const settings = doc.site.settings;
+  if (settings.textScale === 2) return;
+  // An explicit stack: a crafted file may nest deeply, and every nested object is searched.
+  const pending = [doc.site.pages, doc.site.footer];
+  while (pending.length) {
+    const value = pending.pop();
+    if (Array.isArray(value)) for (const item of value) pending.push(item);
+    else if (isPlainObject(value)) {
+      if (value.type === 'text' && isPlainObject(value.props) && textVariant(value.props) === 'body') rescale(value.props);
+      for (const [key, item] of Object.entries(value)) if (key !== 'settings') pending.push(item);
+    }
+  }
+  settings.textScale = 2;
+}
+
+function rescale(props) {
+  const old = readEnum(props.textSize, ['small', 'normal', 'large', 'xlarge'], 'normal');
+  if (old === 'large') delete props.textSize;
+  else props.textSize = newSizes[old];
+}

@@ -1,0 +1,45 @@
+// The @font-face rules with the font files as data URIs: the font section of an exported
+// style sheet, every face for the canvas, and the editor's own face.
+import { FONT_DATA } from '../font-data.generated.js';
+import { EDITOR_FACE, FONT_FACES, FONT_SUBSETS } from './faces.js';
+import { FONTS } from './list.js';
+import { fontRules } from './rules.js';
+import { subsetsNeeded } from './subsets.js';
+import { fontsUsed } from './used.js';
+
+/// Holds the web address of the fonts' licence, named in every exported font comment.
+export const FONT_LICENCE_URL = 'https://openfontlicense.org';
+
+const rangeOf = new Map(FONT_SUBSETS.map((subset) => [subset.id, subset.range]));
+
+/// Write one face's @font-face rules, one per subset with the characters it covers.
+export function faceRules(face, subsets = FONT_SUBSETS.map((subset) => subset.id)) {
+  const [low, high] = face.weights;
+  return subsets.map((subset) =>
+    `@font-face{font-family:"${face.family}";src:url(data:font/woff2;base64,${FONT_DATA[face.key][subset]}) format("woff2");` +
+    `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`,
+  ).join('');
+}
+
+/// Write the font section of an exported style sheet: licence comment, the used faces, then the font rules.
+export function fontSection(doc, menuBarRules = '') {
+  const used = fontsUsed(doc);
+  const rules = fontRules(doc, menuBarRules);
+  if (used.length === 0) return rules;
+  const names = used.map(([id]) => FONTS.find((font) => font.id === id).name);
+  const subsets = subsetsNeeded(doc);
+  const faces = used.flatMap(([id, italic]) =>
+    FONT_FACES.filter((face) => face.font === id && (face.style === 'normal' || italic)));
+  return `/* Fonts: ${names.join(', ')}. SIL Open Font License 1.1, ${FONT_LICENCE_URL} */\n` +
+    faces.map((face) => faceRules(face, subsets)).join('') + rules;
+}
+
+/// Write the @font-face rules of every face, with every subset, for the canvas.
+export function canvasFontFaces() {
+  return FONT_FACES.map((face) => faceRules(face)).join('');
+}
+
+/// Write the @font-face rules of the editor's own face ("CW Science Gothic", weight 600).
+export function editorFontFace() {
+  return faceRules(EDITOR_FACE);
+}

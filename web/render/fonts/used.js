@@ -1,0 +1,42 @@
+// Which fonts a site uses, and whether each needs its italic faces.
+import { buttonElements, buttonItems, textElements } from '../../editor/document/tree.js';
+import { isNonBlank, isPlainObject } from '../../editor/document/values.js';
+import { buttonFont, navFonts, siteFonts } from '../../editor/document/fonts.js';
+import { navEnabled } from '../../editor/document/settings.js';
+import { readButtonLook } from '../styles/buttons.js';
+import { FONTS } from './list.js';
+import { effectiveTextFont, navNameFont, navShowsName } from './settings.js';
+
+// Stored words are sanitised rich text, where italic is always written as an "em" element.
+const italicPattern = /<em[\s>]/i;
+
+/// Tell whether the site has a button: a button element, or the menu bar's shown button.
+export function siteHasButton(doc) {
+  const settings = doc?.site?.settings;
+  const barButton = settings?.nav?.button;
+  const barShows = navEnabled(settings?.nav) && isPlainObject(barButton) && barButton.show === true && isNonBlank(barButton.text);
+  return barShows || buttonElements(doc).length > 0;
+}
+
+/// List the fonts the site uses as [id, needsItalic] pairs in font-list order; Georgia never appears.
+export function fontsUsed(doc) {
+  const settings = doc?.site?.settings;
+  const used = new Map();
+  const enter = (id, italic = false) => used.set(id, used.get(id) === true || italic);
+  const body = siteFonts(settings).body;
+  enter(body);
+  if (navShowsName(settings)) enter(navNameFont(settings));
+  const navLink = navFonts(settings?.nav).link;
+  if (navEnabled(settings?.nav) && navLink) enter(navLink);
+  const buttons = buttonFont(settings);
+  if (buttons !== body && siteHasButton(doc)) enter(buttons);
+  for (const item of buttonItems(doc)) {
+    const look = readButtonLook(item);
+    if (look?.font) enter(look.font);
+  }
+  for (const text of textElements(doc)) {
+    const props = isPlainObject(text.props) ? text.props : {};
+    enter(effectiveTextFont(props, settings), typeof props.text === 'string' && italicPattern.test(props.text));
+  }
+  return FONTS.filter((font) => font.id !== 'georgia' && used.has(font.id)).map((font) => [font.id, used.get(font.id)]);
+}
