@@ -1,0 +1,143 @@
+import './support/dom.js';
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { HtmlValidate } from 'html-validate';
+import { buildLink } from '../editor/document/links.js';
+import { makeBlankDocument, makeStarterDocument } from '../editor/project/templates.js';
+import { exportCounts, exportFileSet } from '../export/files.js';
+import { fingerprint } from '../export/fingerprint.js';
+import { fileSummary } from '../export/texts.js';
+import { zipBytes } from '../export/zip.js';
+import { button, card, image, page, photoSection, picture, section, site, text } from './export-sites.js';
+
+const names = (files) => files.map((file) => file.name);
+const pageFiles = (files) => files.filter((file) => file.name.endsWith('.html'));
+
+// A site using every kind of element, the menu bar, a shared footer and every picture setting.
+function fullSite() {
+  const photos = Array.from({ length: 5 }, (_, i) => picture(`photo-${i}`, ['png', 'jpeg', 'gif', 'webp', 'png'][i]));
+  const svg = 'data:image/svg+xml;utf8,%3Csvg xmlns=%22http://www.w3.org/2000/svg%22%3E%3C/svg%3E';
+  const footer = section([[text('<strong>Café Luna</strong> &amp; friends'), { id: 'el-social', type: 'social', props: {} }]],
+    { sectionType: 'footer' });
+  const doc = site({
+    siteName: 'Café Luna', description: 'Coffee, cake & company', siteUrl: 'https://cafeluna.hu/',
+    favicon: photos[4], shareMode: 'auto', social: { instagram: 'cafeluna', facebook: 'https://facebook.com/cafeluna' },
+    nav: { enabled: true, sticky: true, button: { show: true, text: 'Call us', link: 'tel:+3612345678', linkKind: 'phone' } },
+  }, [
+    page('Home', [
+      photoSection(photos[0], [[text('Welcome', 'heading')], [text('<ul><li>Coffee</li><li>Cake</li></ul>')]]),
+      section([[image(photos[1], 'Latte art'), image(svg, 'Logo'), image('', 'Shop front')],
+        [button('page:pg-menu', 'See the menu', { link: buildLink('whatsapp', '+36 20 123 4567'), style: 'secondary' })],
+        [{ id: 'el-spacer', type: 'spacer', props: { height: 'large' } }]], { inNav: true, navLabel: 'Gallery' }),
+    ], { id: 'home', inNav: true, navLabel: 'Home' }),
+    page('Menu', [
+      section([[card([text('Cakes', 'subheading'), image(photos[1], 'Latte art')],
+        { background: { type: 'image', image: photos[2] }, padding: 'large' }),
+      card([button(buildLink('directions', 'Fő utca 12, Budapest'), 'Find us')])]]),
+      section([[text('See <a href="page:home">home</a> and <a href="#sec-x">more</a>')]], { background: { type: 'color', value: '#222222' } }),
+    ], { id: 'pg-menu', inNav: true, navLabel: 'Menu', description: 'Cakes & coffee <b>' }),
+    page('★★', [section([[image(photos[3], 'Gif')]])], { inNav: true, navLabel: 'Stars' }),
+  ], footer);
+  return { doc, photos };
+}
+
+function onePage() {
+  return site({}, [page('Home', [section([[text('Hello')]])], { id: 'home' })]);
+}
+
+test('page files are named by slugs, first "index.html"', () => {
+  const cases = [
+    [['Home', 'About us', 'About us', 'Index'], ['index.html', 'about-us.html', 'about-us-2.html', 'index-2.html']],
+    [['Home', 'Çafé Über', '★★'], ['index.html', 'cafe-uber.html', 'page.html']],
+  ];
+  for (const [pageNames, expected] of cases) {
+    const doc = site({}, pageNames.map((name, i) => page(name, [], i === 0 ? { id: 'home' } : {})));
+    assert.deepEqual(names(pageFiles(exportFileSet(doc, { credit: true }))), expected);
+  }
+});
+
+test('one page without pictures exports exactly index.html and style.css', () => {
+  const files = exportFileSet(onePage(), { credit: true });
+  assert.deepEqual(names(files), ['index.html', 'style.css']);
+  assert.equal(fileSummary(names(files)), 'index.html and style.css');
+  assert.equal(typeof files[1].data, 'string');
+  assert.ok(files[1].data.length > 0);
+});
+
+test('the same photo on three pages is written once and every page points at it', () => {
+  const shared = picture('shared');
+  const doc = site({}, ['Home', 'Two', 'Three'].map((name, i) => page(name, [section([[image(shared, 'Cup')]])], i ? {} : { id: 'home' })));
+  const files = exportFileSet(doc, { credit: true });
+  const path = `photos/${fingerprint(shared)}.png`;
+  assert.deepEqual(names(files), ['index.html', 'two.html', 'three.html', 'style.css', path]);
+  for (const file of pageFiles(files)) assert.ok(file.data.includes(`src="${path}"`), file.name);
+});
+
+test('files come in order: pages, style sheet, photos by first appearance page by page', () => {
+  const { doc, photos } = fullSite();
+  const files = exportFileSet(doc, { credit: true });
+  const photoName = (source, ext) => `photos/${fingerprint(source)}.${ext}`;
+  assert.deepEqual(names(files), [
+    'index.html', 'menu.html', 'page.html', 'style.css',
+    photoName(photos[4], 'png'), photoName(photos[0], 'png'), photoName(photos[1], 'jpg'),
+    `photos/${fingerprint(doc.site.pages[0].sections[1].rows[0].elements[1].props.src)}.svg`,
+    photoName(photos[2], 'gif'), photoName(photos[3], 'webp'),
+  ]);
+  assert.deepEqual(exportCounts(doc), { pageNames: ['index.html', 'menu.html', 'page.html'], photoCount: 6 });
+});
+
+test('the credit flag decides the comment on every page', () => {
+  const { doc } = fullSite();
+  for (const [credit, count] of [[true, 3], [false, 0]]) {
+    const pages = pageFiles(exportFileSet(doc, { credit }));
+    assert.equal(pages.filter((file) => file.data.includes('<!-- Made with Loomwell -->\n')).length, count);
+  }
+});
+
+test('every exported page is valid HTML with parseable structured data', async () => {
+  const validator = new HtmlValidate({ extends: ['html-validate:standard'] });
+  const sites = [fullSite().doc, onePage(), makeBlankDocument(), makeStarterDocument(), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
+  for (const doc of sites) {
+    for (const file of pageFiles(exportFileSet(doc, { credit: true }))) {
+      const report = await validator.validateString(file.data);
+      const errors = report.results.flatMap((result) => result.messages).map((m) => `${m.ruleId}: ${m.message}`);
+      assert.deepEqual(errors, [], file.name);
+      const json = /<script type="application\/ld\+json">(.*)<\/script>/.exec(file.data)?.[1];
+      if (json !== undefined) {
+        assert.ok(!json.includes('<'), file.name);
+        assert.equal(typeof JSON.parse(json).name, 'string');
+      }
+    }
+  }
+});
+
+test('the ZIP of an export passes unzip and Python, and photos come out byte for byte', () => {
+  const { doc } = fullSite();
+  const files = exportFileSet(doc, { credit: true });
+  const folder = mkdtempSync(join(tmpdir(), 'loomwell-export-'));
+  try {
+    const archive = join(folder, 'site.zip');
+    writeFileSync(archive, zipBytes(files, new Date()));
+    assert.match(execFileSync('unzip', ['-t', archive], { encoding: 'utf8' }), /No errors detected/);
+    execFileSync('python3', ['-m', 'zipfile', '-t', archive]);
+    execFileSync('unzip', ['-q', archive, '-d', join(folder, 'out')]);
+    assert.ok(!pageFiles(files).some((file) => file.data.includes('data:image')), 'no picture stays inline');
+    for (const file of files.filter((f) => f.name.startsWith('photos/'))) {
+      assert.deepEqual(new Uint8Array(readFileSync(join(folder, 'out', file.name))), file.data, file.name);
+    }
+    const expected = fullSite().photos.map((uri) => Buffer.from(uri.split(',')[1], 'base64'));
+    for (const bytes of expected) {
+      const name = files.find((f) => f.data instanceof Uint8Array && Buffer.from(f.data).equals(bytes))?.name;
+      assert.ok(name, 'every decoded data URI is one of the photo files');
+      assert.ok(readFileSync(join(folder, 'out', name)).equals(bytes));
+    }
+    const svg = files.find((f) => f.name.endsWith('.svg'));
+    assert.equal(readFileSync(join(folder, 'out', svg.name), 'utf8'), '<svg xmlns="http://www.w3.org/2000/svg"></svg>');
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
