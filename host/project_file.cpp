@@ -1,0 +1,47 @@
+#include "project_file.h"
+
+#include <glib.h>
+
+#include "paths.h"
+#include "state.h"
+
+namespace loomwell {
+
+namespace {
+
+// Give the offset of the first byte that is not UTF-8, or npos. Unlike
+// g_utf8_validate, NUL counts as the valid character it is.
+std::string::size_type first_invalid_byte(const std::string& text) {
+  std::string::size_type at = 0;
+  while (at < text.size()) {
+    const char* end = nullptr;
+    if (g_utf8_validate_len(text.data() + at, text.size() - at, &end)) return std::string::npos;
+    at = static_cast<std::string::size_type>(end - text.data());
+    if (text[at] != '\0') return at;
+    ++at;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+Answer open_project(Context& ctx, const std::string& path) {
+  g_autofree char* contents = nullptr;
+  gsize size = 0;
+  g_autoptr(GError) error = nullptr;
+  if (!g_file_get_contents(path.c_str(), &contents, &size, &error)) return Answer::fail(error->message);
+  std::string text(contents, size);
+  if (const auto at = first_invalid_byte(text); at != std::string::npos)
+    return Answer::fail("The file is not UTF-8 text: byte " + std::to_string(at) + " is invalid.");
+
+  ctx.state.allowed.add_file(path);
+  remember_as_last_file(ctx, path);
+  return Answer::of({{"name", lossy_utf8(last_component(path))}, {"path", lossy_utf8(path)}, {"text", std::move(text)}});
+}
+
+void remember_as_last_file(Context&, const std::string&) {
+  // The last-file record ("last-file.txt") is kept by the launches module; this
+  // is the one place opening and writing hand it a path.
+}
+
+}  // namespace loomwell

@@ -1,0 +1,137 @@
+// The real GTK dialogs, answered by typing as a person would. They run only
+// through dialogs.sh, which provides a private X display and xdotool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtk/gtk.h>
+
+#include "channel.h"
+#include "fake_shell.h"
+#include "files.h"
+#include "scratch_folder.h"
+#include "state.h"
+
+namespace loomwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dialogs : ::testing::Test {
+  testing::ScratchFolder dir;
+  State state;
+  testing::FakeShell shell;
+  Context ctx{state, shell};
+  CommandTable table{file_commands()};
+
+  void SetUp() override {
+    // Only on the private display of dialogs.sh: never pop dialogs on someone's desktop.
+    if (!g_getenv("LOOMWELL_DIALOG_DISPLAY") || !gtk_init_check(nullptr, nullptr))
+      GTEST_SKIP() << "run through dialogs.sh";
+  }
+
+  // Start a waiting command; `answer` is set once the person has answered.
+  void start(const std::string& command, Json args, std::optional<Answer>& answer) {
+    table.dispatch(ctx, Call{command, "main", std::move(args), std::nullopt, {}},
+                   [&answer](Answer a) { answer = std::move(a); });
+  }
+
+  // Type into the dialog titled `title` once it shows: each step is an xdotool command line.
+  void answer_dialog(const std::string& title, const std::vector<std::string>& steps) {
+    std::string script = "xdotool search --sync --onlyvisible --name '^" + title + "$' windowfocus --sync";
+    for (const std::string& step : steps) script += " && sleep 0.3 && xdotool " + step;
+    g_autoptr(GError) error = nullptr;
+    const gchar* argv[] = {"sh", "-c", script.c_str(), nullptr};
+    ASSERT_TRUE(g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                              nullptr, &error))
+        << error->message;
+  }
+
+  // Run the main loop until `answer` arrives or 20 seconds pass; counts the loop's turns meanwhile.
+  int run_until(const std::optional<Answer>& answer) {
+    int ticks = 0;
+    const gint64 until = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    const guint tick = g_timeout_add(
+        50,
+        +[](gpointer n) -> gboolean {
+          ++*static_cast<int*>(n);
+          return G_SOURCE_CONTINUE;
+        },
+        &ticks);
+    while (!answer && g_get_monotonic_time() < until) g_main_context_iteration(nullptr, TRUE);
+    g_source_remove(tick);
+    return ticks;
+  }
+};
+
+// Quote text for the shell command line.
+std::string quoted(const std::string& text) {
+  g_autofree char* q = g_shell_quote(text.c_str());
+  return q;
+}
+
+TEST_F(Dialogs, SaveAddsTheExtensionToATypedNameAndChoosesThePath) {
+  std::optional<Answer> answer;
+  start("pick_save_file",
+        {{"suggestedName", "Corner Shop.loomwell"}, {"filterName", "Loomwell project"}, {"extensions", {".loomwell"}}},
+        answer);
+  answer_dialog("Save File", {"key ctrl+a", "type " + quoted((dir.path / "Shop").string()), "key Return"});
+
+  // While the dialog waits, the loop keeps running and other calls are answered at once.
+  std::optional<Answer> meanwhile;
+  table.dispatch(ctx, Call{"child_file", "main", {{"parent", dir.path}, {"name", "x.html"}}, std::nullopt, {}},
+                 [&](Answer a) { meanwhile = std::move(a); });
+  EXPECT_TRUE(meanwhile && meanwhile->error == "That folder was not chosen in Loomwell.");
+  EXPECT_GT(run_until(answer), 5);
+
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->value, (dir.path / "Shop.loomwell").string());
+  EXPECT_TRUE(state.allowed.has_file(dir.path / "Shop.loomwell"));
+}
+
+TEST_F(Dialogs, SaveKeepsATypedExtension) {
+  std::optional<Answer> answer;
+  start("pick_save_file", {{"suggestedName", ""}, {"filterName", "Project"}, {"extensions", {"loomwell"}}}, answer);
+  answer_dialog("Save File", {"key ctrl+a", "type " + quoted((dir.path / "Shop.txt").string()), "key Return"});
+  run_until(answer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->value, (dir.path / "Shop.txt").string());
+}
+
+TEST_F(Dialogs, CancellingAnswersNullAndChoosesNothing) {
+  std::optional<Answer> answer;
+  start("pick_folder", Json::object(), answer);
+  answer_dialog("Choose a folder for your website", {"key Escape"});
+  run_until(answer);
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->failed());
+  EXPECT_TRUE(answer->value.is_null());
+}
+
+TEST_F(Dialogs, FolderAnswersAndChoosesThePickedFolder) {
+  fs::create_directory(dir.path / "site");
+  std::optional<Answer> answer;
+  start("pick_folder", Json::object(), answer);
+  answer_dialog("Choose a folder for your website",
+                {"key ctrl+l", "type " + quoted((dir.path / "site").string()), "key Return"});
+  run_until(answer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->value, (dir.path / "site").string());
+  EXPECT_TRUE(state.allowed.has_folder(dir.path / "site"));
+}
+
+TEST_F(Dialogs, OpenReadsTheChosenProjectFile) {
+  const fs::path path = dir.path / "Café.loomwell";
+  std::ofstream(path) << "{\"v\":1}";
+  std::optional<Answer> answer;
+  start("pick_open_file", Json::object(), answer);
+  answer_dialog("Open File", {"key ctrl+l", "type " + quoted(path.string()), "key Return"});
+  run_until(answer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->value, Json({{"name", "Café.loomwell"}, {"path", path.string()}, {"text", "{\"v\":1}"}}));
+  EXPECT_TRUE(state.allowed.has_file(path));
+}
+
+}  // namespace
+}  // namespace loomwell
