@@ -1,10 +1,9 @@
 // The menu bar's own style rules (name and link sizes, colours, underline) and the colours its
 // words end up in.
-import { navFonts, siteFonts } from '../editor/document/fonts.js';
-import {
-  navBackground, navColour, navEnabled, navLinkSize, navLinkUnderline, navNameSize, navSettings,
-} from '../editor/document/settings.js';
+import { navBackground, navColour, navEnabled, navLinkSize, navNameSize, navSettings } from '../editor/document/settings.js';
 import { fontById } from './fonts/list.js';
+import { navNameFont } from './fonts/settings.js';
+import { readUnderline } from './styles/links.js';
 import { barColour } from './menubar.js';
 import { NEAR_BLACK, readAccent, takesLightText } from './styles/colours.js';
 
@@ -26,7 +25,7 @@ export function menuBarRules(settings) {
   let css = '';
   const nameSize = navNameSize(nav);
   if (nameSize !== 'normal') {
-    const font = fontById(navFonts(nav).name || siteFonts(settings).heading);
+    const font = fontById(navNameFont(settings));
     const factor = font?.navNameSize ? parseFloat(font.navNameSize) / 1.3 : 1;
     const [wide, phone] = nameSizes[nameSize];
     css += sizeRule('.cw-nav-name', rem(wide * factor), rem(phone * factor));
@@ -38,7 +37,7 @@ export function menuBarRules(settings) {
   if (linkSize !== 'normal') css += sizeRule('.cw-nav-links a', ...linkSizes[linkSize]);
   const linkColour = ownColour(navColour(nav.linkColor), settings);
   if (linkColour) css += `.cw-nav-links a,.cw-nav.has-menu-btn .cw-menu-btn{color:${linkColour};}\n`;
-  return css + underlineRules(navLinkUnderline(nav));
+  return css + underlineRules(readUnderline(nav.linkUnderline, 'hover').id);
 }
 
 // The colour chosen for the name or the links: the accent, an own colour, or "" for automatic.

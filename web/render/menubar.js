@@ -8,7 +8,7 @@ import { readPicture, readLogo } from '../editor/document/pictures.js';
 import { navBackground, navButton, navEnabled, navLogoSize, navSettings, navSticky } from '../editor/document/settings.js';
 import { isSelected } from './context.js';
 import { contactIconOf } from './elements/button.js';
-import { escapeHtml } from './escape.js';
+import { escapeHtml } from '../editor/document/escape.js';
 import { newTabAttributes, resolveLink } from './links.js';
 import { menuEntries } from './menu-entries.js';
 import { buttonColor, contrastRatio, readAccent, takesLightText } from './styles/colours.js';
@@ -32,7 +32,7 @@ export function barColour(settings, page) {
 // The colour a section shows at its top: its colour, or for a photo what its tint makes of it.
 function sectionColour(section) {
   const bg = isPlainObject(section.background) ? section.background : {};
-  const stored = readHexColour(typeof bg.value === 'string' ? bg.value.trim() : '', '#ffffff');
+  const stored = readHexColour(bg.value, '#ffffff');
   if (bg.type === 'none') return '#ffffff';
   if (bg.type !== 'image' || !readPicture(bg.image)) return stored;
   const { color, strength } = readOverlay(bg.overlay);

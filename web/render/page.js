@@ -1,17 +1,18 @@
 // The complete HTML document of one exported (or previewed) page: head, sharing tags,
 // structured data and the site wrapper around the page body.
-import { escapeHtml } from './escape.js';
+import { escapeHtml } from '../editor/document/escape.js';
 import { readPicture } from '../editor/document/pictures.js';
-import { includesCredit, siteLanguage, siteSettings } from '../editor/document/settings.js';
+import { includesCredit, siteSettings } from '../editor/document/settings.js';
 import { pageList } from '../editor/document/tree.js';
 import { fileNamesOf } from './page-names.js';
 import { renderPageBody, siteStyle } from './index.js';
 import { isPhotoFile, photoPath } from '../export/photos.js';
-import { siteAddress } from './head/address.js';
+import { siteAddress } from '../editor/document/address.js';
 import { contactFacts } from './head/contact.js';
 import { sharePicture } from './head/share.js';
 import { sharingTagLines } from './head/sharing.js';
 import { structuredDataLine } from './head/structured.js';
+import { readLanguage } from './styles/languages.js';
 import { pageDescription, pageTitle } from './head/titles.js';
 
 /// Write the document of a page. Options: credit (default from the settings), page (default the first),
@@ -35,7 +36,7 @@ export function pageDocument(doc, options = {}) {
   const body = renderPageBody(doc, page, { editing: false, photoPath: toPath });
   const lines = [
     '<!DOCTYPE html>',
-    `<html lang="${escapeHtml(siteLanguage(settings))}">`,
+    `<html lang="${escapeHtml(readLanguage(settings).id)}">`,
     '<head>',
     ...(credit ? ['<!-- Made with Loomwell -->'] : []),
     '<meta charset="UTF-8">',

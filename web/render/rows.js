@@ -1,14 +1,14 @@
 // Rows: elements side by side on the twelve-column grid.
 import { elementsOf } from '../editor/document/tree.js';
-import { rowAlign } from '../editor/document/sections.js';
 import { isElementDrag, isSelected } from './context.js';
 import { renderElement } from './element.js';
-import { escapeHtml } from './escape.js';
+import { escapeHtml } from '../editor/document/escape.js';
+import { readRowAlign } from './styles/layout.js';
 
 /// Render a row; on the canvas it carries its id and its handle.
 export function renderRow(row, ctx) {
   const elements = elementsOf(row);
-  const align = rowAlign(row);
+  const align = readRowAlign(row).id;
   const classes = 'cw-row' + (align === 'middle' ? '' : ` v-${align}`)
     + (isElementDrag(ctx) && elements.length < 4 ? ' dz-sides' : '');
   const content = elements.map((element) => renderElement(element, ctx)).join('');

@@ -1,11 +1,12 @@
 // Sections: a band of the page with its background, spacing and rows.
 import { rowsOf } from '../editor/document/tree.js';
-import { readTextTone, sectionPadding, sectionType } from '../editor/document/sections.js';
+import { readTextTone, sectionType } from '../editor/document/sections.js';
 import { backgroundStyle } from './background.js';
 import { isElementDrag, isSelected } from './context.js';
-import { escapeHtml } from './escape.js';
+import { escapeHtml } from '../editor/document/escape.js';
 import { renderRow } from './rows.js';
 import { bottomSocialIcons } from './social.js';
+import { readSectionPadding } from './styles/sections.js';
 
 const handleNames = { footer: 'footer', hero: 'hero' };
 
@@ -16,7 +17,7 @@ export function renderSection(section, ctx, shared = false) {
   const footer = shared || sectionType(section) === 'footer';
   const attributes = `class="cw-section${readTextTone(section) === 'light' ? ' tone-light' : ''}"`
     + (ctx.editing && shared ? ' data-shared-footer' : '')
-    + ` data-padding="${sectionPadding(section)}"`
+    + ` data-padding="${readSectionPadding(section).id}"`
     + (style ? ` style="${escapeHtml(style)}"` : '')
     + (ctx.editing
       ? ` data-section-id="${id}"${isSelected(ctx, 'section', section.id) ? ' data-selected="true"' : ''}`

@@ -3,21 +3,21 @@
 // prefix scopes them ("#canvas " on the canvas, "" in the exported sheet).
 import { sanitise } from '../editor/document/richtext.js';
 import { imageElements, textElements } from '../editor/document/tree.js';
-import { buttonOutline, buttonShape, buttonSize, linkUnderline } from '../editor/document/settings.js';
 import { readColour } from '../editor/document/colour.js';
 import { objectOrEmpty } from '../editor/document/values.js';
 import { readButtonOutline, readButtonShape, readButtonSize } from './styles/buttons.js';
+import { readUnderline } from './styles/links.js';
 import { PICTURE_SHAPES, readCorners, readShape } from './styles/pictures.js';
 
 /// Write the site-wide button shape, size and outline rules.
 export function buttonRules(settings, p = '') {
   let css = '';
-  const shape = buttonShape(settings);
-  if (shape !== 'rounded') css += `${p}.cw-btn{border-radius:${readButtonShape(shape).radius};}\n`;
-  const size = buttonSize(settings);
-  if (size !== 'normal') css += `${p}.cw-btn{${readButtonSize(size).rule}}\n`;
-  const outline = buttonOutline(settings);
-  if (outline !== 'medium') css += `${p}.cw-btn.style-secondary{border-width:${readButtonOutline(outline).width};}\n`;
+  const shape = readButtonShape(settings?.buttonShape);
+  if (shape.id !== 'rounded') css += `${p}.cw-btn{border-radius:${shape.radius};}\n`;
+  const size = readButtonSize(settings?.buttonSize);
+  if (size.id !== 'normal') css += `${p}.cw-btn{${size.rule}}\n`;
+  const outline = readButtonOutline(settings?.buttonOutline);
+  if (outline.id !== 'medium') css += `${p}.cw-btn.style-secondary{border-width:${outline.width};}\n`;
   return css;
 }
 
@@ -60,7 +60,7 @@ export function textLinkRules(settings, p = '') {
     css += `${p}.cw-section.tone-light .cw-el-text a,${p}.cw-el-card.tone-light .cw-el-text a`
       + `{color:${dark || '#ffffff'};text-decoration-color:currentColor;}\n`;
   }
-  const mode = linkUnderline(settings);
+  const mode = readUnderline(settings.linkUnderline).id;
   if (mode === 'never' || mode === 'hover') css += `${link}${noUnderline}\n`;
   if (mode === 'hover') css += `${link}:hover,${link}:focus-visible${underline}\n`;
   if (mode === 'hoveroff') css += `${link}:hover${noUnderline}\n`;

@@ -3,7 +3,7 @@
 import { readColour } from '../editor/document/colour.js';
 import { objectOrEmpty } from '../editor/document/values.js';
 import { safeHref, WHATSAPP_ADDRESS } from '../editor/document/links.js';
-import { escapeHtml } from './escape.js';
+import { escapeHtml } from '../editor/document/escape.js';
 import { WHATSAPP_MARK } from './styles/contact-icons.js';
 
 const stroked = (width) => `fill="none" stroke="currentColor" stroke-width="${width}"`;

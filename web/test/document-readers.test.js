@@ -1,10 +1,11 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
+import { readBlockPlace, readColSpan } from '../editor/document/elements.js';
+import { siteFonts, navFonts, textOwnFont } from '../render/fonts/settings.js';
 import {
-  buttonLook, imageFit, imageShape, readBlockPlace, readColSpan, textAlign, textSize,
-} from '../editor/document/elements.js';
-import { siteFonts, navFonts, textOwnFont } from '../editor/document/fonts.js';
-import { navExtraLinks, siteAccent, siteLanguage } from '../editor/document/settings.js';
+  readAccent, readButtonLook, readFit, readLanguage, readShape, readTextAlign, readTextSize,
+} from '../render/styles/index.js';
+import { navExtraLinks } from '../editor/document/settings.js';
 import { isPicture, readLogo } from '../editor/document/pictures.js';
 
 test('a column span is an integer from 3 to 12, anything else is 12', () => {
@@ -13,25 +14,25 @@ test('a column span is an integer from 3 to 12, anything else is 12', () => {
 });
 
 test('enumerated keys fall back to their defaults', () => {
-  assert.equal(textAlign({ align: 'justify', variant: 'heading' }), 'left');
-  assert.equal(textAlign({ align: 'justify' }), 'justify');
-  assert.equal(textSize({ textSize: 'xsmall', variant: 'heading' }), 'normal');
-  assert.equal(textSize({ textSize: 'xsmall' }), 'xsmall');
-  assert.equal(imageFit({ fit: 'contain', corners: 'circle' }), 'cover');
-  assert.equal(imageShape({ shape: 'wide', corners: 'circle' }), 'auto');
-  assert.equal(imageShape({ shape: 'oval' }), 'auto');
+  assert.equal(readTextAlign({ align: 'justify', variant: 'heading' }).id, 'left');
+  assert.equal(readTextAlign({ align: 'justify' }).id, 'justify');
+  assert.equal(readTextSize({ textSize: 'xsmall', variant: 'heading' }).id, 'normal');
+  assert.equal(readTextSize({ textSize: 'xsmall' }).id, 'xsmall');
+  assert.equal(readFit({ fit: 'contain', corners: 'circle' }).id, 'cover');
+  assert.equal(readShape({ shape: 'wide', corners: 'circle' }).id, 'auto');
+  assert.equal(readShape({ shape: 'oval' }).id, 'auto');
   assert.equal(readBlockPlace({ type: 'text', props: { blockPlace: 'right' } }), 'right');
   assert.equal(readBlockPlace({ type: 'text', props: { blockPlace: 'right' } }, true), 'left');
   assert.equal(readBlockPlace({ type: 'spacer', props: { blockPlace: 'right' } }), 'left');
-  assert.equal(siteAccent({ accent: 'green' }), '#2b6a4f');
-  assert.equal(siteLanguage({ lang: 'xx' }), 'en');
+  assert.equal(readAccent({ accent: 'green' }), '#2b6a4f');
+  assert.equal(readLanguage({ lang: 'xx' }).id, 'en');
 });
 
 test('a button look keeps only usable members', () => {
-  assert.deepEqual(buttonLook({ look: { shape: 'oval' } }), {});
-  assert.deepEqual(buttonLook({ look: { shape: 'pill', size: 'huge', color: '#ABC', outline: 'thick', font: 'inter' } }),
+  assert.deepEqual(readButtonLook({ look: { shape: 'oval' } }), null);
+  assert.deepEqual(readButtonLook({ look: { shape: 'pill', size: 'huge', color: '#ABC', outline: 'thick', font: 'inter' } }),
     { shape: 'pill', outline: 'thick', color: '#aabbcc', font: 'inter' });
-  assert.deepEqual(buttonLook({ look: 'pill' }), {});
+  assert.deepEqual(readButtonLook({ look: 'pill' }), null);
 });
 
 test('fonts: ids that name no font fall back, and an older pair id means its two fonts', () => {

@@ -1,20 +1,22 @@
 // Backgrounds of sections and cards, and the text tone that follows them.
-import { brightness, prefersWhiteText, readColour, readHexColour } from './colour.js';
-import { FOCAL_POINTS } from './enums.js';
+import { readFocal } from '../../render/styles/pictures.js';
+import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../render/styles/sections.js';
+import { rowOf } from '../../render/styles/table.js';
+import { brightness, normaliseColour, prefersWhiteText, readColour, readHexColour } from './colour.js';
 import { readPicture } from './pictures.js';
-import { isPlainObject, readEnum } from './values.js';
+import { isPlainObject } from './values.js';
 
 /// Read a background object with every default filled in: { type, value, image, overlay: { color, strength }, focal }.
 /// Sections default to type "color", cards (defaultType "none") may also have "none".
 export function readBackground(background, defaultType = 'color') {
   const bg = isPlainObject(background) ? background : {};
-  const types = defaultType === 'none' ? ['none', 'color', 'image'] : ['color', 'image'];
+  const types = defaultType === 'none' ? CARD_BACKGROUNDS : SECTION_BACKGROUNDS;
   return {
-    type: readEnum(bg.type, types, defaultType),
+    type: rowOf(types, bg.type, defaultType).id,
     value: readHexColour(bg.value, '#ffffff'),
     image: readPicture(bg.image),
     overlay: readOverlay(bg.overlay),
-    focal: readEnum(bg.focal, FOCAL_POINTS, 'center center'),
+    focal: readFocal(bg.focal),
   };
 }
 
@@ -32,8 +34,13 @@ export function backgroundTone(background, defaultType = 'color') {
   const bg = readBackground(background, defaultType);
   if (bg.type === 'none') return 'dark';
   if (bg.type === 'color' || !bg.image) return prefersWhiteText(bg.value) ? 'light' : 'dark';
-  const { color, strength } = bg.overlay;
-  const lightOverlay = color === 'light' || (color !== 'dark' && brightness(color) >= 128);
-  if (lightOverlay) return 'dark';
-  return strength >= 25 ? 'light' : 'dark';
+  if (overlayIsLight(bg.overlay.color)) return 'dark';
+  return bg.overlay.strength >= 25 ? 'light' : 'dark';
+}
+
+/// Tell whether a photo overlay colour counts as light ("light", or a bright colour).
+export function overlayIsLight(color) {
+  if (color === 'light') return true;
+  if (color === 'dark' || !normaliseColour(color)) return false;
+  return brightness(color) >= 128;
 }

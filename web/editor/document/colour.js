@@ -48,9 +48,10 @@ export function isHexColour(value) {
   return typeof value === 'string' && /^#[0-9a-f]{3,8}$/i.test(value);
 }
 
-/// Read a key said to hold a hex colour: the stored value when it passes the hex check, else the fallback.
+/// Read a key said to hold a hex colour: the trimmed stored value when it passes the hex check, else the fallback.
 export function readHexColour(value, fallback) {
-  return isHexColour(value) ? value : fallback;
+  const trimmed = typeof value === 'string' ? value.trim() : value;
+  return isHexColour(trimmed) ? trimmed : fallback;
 }
 
 // Red, green and blue of a colour (read without alpha); unusable values count as white.

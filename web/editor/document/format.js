@@ -1,17 +1,20 @@
 // The format version a document needs, and the project file text written when saving.
-import { siteAddress } from '../../render/head/address.js';
+import { buttonFont, navFonts, siteFonts, textOwnFont } from '../../render/fonts/settings.js';
+import {
+  readButtonLook, readButtonOutline, readButtonShape, readButtonSize, readButtonStyle,
+} from '../../render/styles/buttons.js';
+import { readLanguage } from '../../render/styles/languages.js';
+import { readUnderline } from '../../render/styles/links.js';
+import { readCorners, readShape } from '../../render/styles/pictures.js';
+import { readCardPadding } from '../../render/styles/sections.js';
+import { readTextAlign, readTextSize, readTextWidth, readVariant } from '../../render/styles/text.js';
+import { siteAddress } from './address.js';
 import { readColour } from './colour.js';
 import { readBackground } from './background.js';
-import {
-  cardPadding, elementProps, imageCorners, imageShape, readBlockPlace, readColSpan,
-  textAlign, textColour, textSize, textVariant, textWidth, buttonLook, buttonStyle,
-} from './elements.js';
-import { buttonFont, navFonts, siteFonts, textOwnFont } from './fonts.js';
+import { elementProps, readBlockPlace, readColSpan, textColour } from './elements.js';
 import { hasLink } from './links.js';
 import { sanitise } from './richtext.js';
-import {
-  buttonOutline, buttonShape, buttonSize, linkUnderline, navEnabled, navSettings, shareMode, siteLanguage, siteSettings,
-} from './settings.js';
+import { navEnabled, navSettings, shareMode, siteSettings } from './settings.js';
 import { allSections, buttonItemsOf, pageList, sharedFooter, visitElements } from './tree.js';
 
 const EVEN_SPANS = [3, 4, 6, 8, 9, 12];
@@ -44,10 +47,12 @@ function needsSix(doc, elements) {
   return pageList(doc).length > 1 || sharedFooter(doc) !== null
     || readColour(settings.socialColor) !== '' || readColour(settings.buttonColor) !== ''
     || (navEnabled(nav) && ((menuFonts.name && menuFonts.name !== fonts.heading) || (menuFonts.link && menuFonts.link !== fonts.body)))
-    || buttonSize(settings) !== 'normal' || buttonOutline(settings) !== 'medium' || buttonFont(settings) !== fonts.body
-    || readColour(settings.linkColor) !== '' || readColour(settings.linkColorDark) !== '' || linkUnderline(settings) !== 'always'
+    || readButtonSize(settings.buttonSize).id !== 'normal' || readButtonOutline(settings.buttonOutline).id !== 'medium'
+    || buttonFont(settings) !== fonts.body
+    || readColour(settings.linkColor) !== '' || readColour(settings.linkColorDark) !== ''
+    || readUnderline(settings.linkUnderline).id !== 'always'
     || elements.some(({ text }) => LINK_WITH_OWN_LOOK.test(text))
-    || shareMode(settings) !== 'auto' || siteAddress(settings) !== '' || siteLanguage(settings) !== 'en'
+    || shareMode(settings) !== 'auto' || siteAddress(settings) !== '' || readLanguage(settings).id !== 'en'
     || elements.some(({ element, card, text }) => (card === null && rowLevelNeedsSix(element)) || elementNeedsSix(element, text));
 }
 
@@ -62,16 +67,16 @@ function elementNeedsSix(element, text) {
       const items = buttonItemsOf(props);
       return items.length > 1 || props.phoneFull === true || items.some((item) =>
         (typeof item.link === 'string' && item.link.trim().startsWith('page:'))
-        || buttonStyle(item) === 'link' || Object.keys(buttonLook(item)).length > 0);
+        || readButtonStyle(item).id === 'link' || readButtonLook(item) !== null);
     }
     case 'text': {
-      const size = textSize(props);
-      return PAGE_LINK.test(text) || textWidth(props) !== 'full' || (size !== 'normal' && size !== 'small')
-        || (textVariant(props) !== 'body' && size === 'small') || textAlign(props) === 'justify';
+      const size = readTextSize(props).id;
+      return PAGE_LINK.test(text) || readTextWidth(props).id !== 'full' || (size !== 'normal' && size !== 'small')
+        || (readVariant(props).id !== 'body' && size === 'small') || readTextAlign(props).id === 'justify';
     }
-    case 'image': return imageShape(props) !== 'auto' || hasLink(props);
+    case 'image': return readShape(props).id !== 'auto' || hasLink(props);
     case 'social': return true;
-    case 'card': return ['none', 'xsmall'].includes(cardPadding(props));
+    case 'card': return ['none', 'xsmall'].includes(readCardPadding(props).id);
     default: return false;
   }
 }
@@ -79,11 +84,11 @@ function elementNeedsSix(element, text) {
 function needsFive(doc, elements) {
   const settings = siteSettings(doc);
   const fonts = siteFonts(settings);
-  return fonts.heading !== 'georgia' || fonts.body !== 'georgia' || buttonShape(settings) !== 'rounded'
+  return fonts.heading !== 'georgia' || fonts.body !== 'georgia' || readButtonShape(settings.buttonShape).id !== 'rounded'
     || elements.some(({ element }) => {
       const props = elementProps(element);
       if (element.type === 'text') return textOwnFont(props) !== '' && textOwnFont(props) !== 'georgia';
-      return element.type === 'image' && imageCorners(props) !== 'rounded';
+      return element.type === 'image' && readCorners(props).id !== 'rounded';
     });
 }
 

@@ -1,8 +1,9 @@
 // The changes reading makes to older documents. Each works on a freshly parsed document.
-import { escapeHtml } from '../../render/escape.js';
-import { textVariant } from './elements.js';
+import { HEADING_SIZES, readVariant } from '../../render/styles/text.js';
+import { rowOf } from '../../render/styles/table.js';
+import { escapeHtml } from './escape.js';
 import { pageList, rowsOf, sectionsOf, elementsOf } from './tree.js';
-import { isPlainObject, readEnum } from './values.js';
+import { isPlainObject } from './values.js';
 
 /// Turn the plain text of format-1 text elements (top-level elements of page rows) into rich text.
 export function migratePlainText(doc) {
@@ -33,7 +34,7 @@ export function migrateTextScale(doc) {
     const value = pending.pop();
     if (Array.isArray(value)) for (const item of value) pending.push(item);
     else if (isPlainObject(value)) {
-      if (value.type === 'text' && isPlainObject(value.props) && textVariant(value.props) === 'body') rescale(value.props);
+      if (value.type === 'text' && isPlainObject(value.props) && readVariant(value.props).id === 'body') rescale(value.props);
       for (const [key, item] of Object.entries(value)) if (key !== 'settings') pending.push(item);
     }
   }
@@ -41,7 +42,8 @@ export function migrateTextScale(doc) {
 }
 
 function rescale(props) {
-  const old = readEnum(props.textSize, ['small', 'normal', 'large', 'xlarge'], 'normal');
+  // The older scale had the four steps that headings still have.
+  const old = rowOf(HEADING_SIZES, props.textSize, 'normal').id;
   if (old === 'large') delete props.textSize;
   else props.textSize = newSizes[old];
 }

@@ -1,5 +1,5 @@
 // Pictures live in the document as data: URIs. Values from a file are checked before use.
-import { escapeHtml } from '../../render/escape.js';
+import { escapeHtml } from './escape.js';
 
 /// Holds the media types an element picture may have.
 export const PICTURE_TYPES = ['png', 'jpeg', 'gif', 'webp', 'svg+xml'];

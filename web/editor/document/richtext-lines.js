@@ -1,5 +1,5 @@
 // Rich text as lines: lists flattened for headings, which show no bullets.
-import { textVariant } from './elements.js';
+import { readVariant } from '../../render/styles/text.js';
 import { sanitise } from './richtext.js';
 
 /// Turn every list of stored rich text into lines separated by "<br>"; text without a list is unchanged.
@@ -15,5 +15,5 @@ export function flattenLists(html) {
 export function displayText(element) {
   const props = element?.props;
   const text = sanitise(props?.text);
-  return textVariant(props) === 'body' ? text : flattenLists(text);
+  return readVariant(props).id === 'body' ? text : flattenLists(text);
 }

@@ -1,12 +1,12 @@
 // The rich-text sanitiser: turns any HTML into the stored form of text elements (bold, italic,
 // coloured words, safe links, line breaks and top-level lists) and nothing else.
-import { escapeHtml } from '../../render/escape.js';
+import { UNDERLINE_MODES } from '../../render/styles/links.js';
+import { escapeHtml } from './escape.js';
 import { normaliseColour, readColour } from './colour.js';
 import { pageLinkHref } from './links.js';
 
 const DROPPED = new Set(['SCRIPT', 'STYLE', 'NOSCRIPT', 'TEMPLATE', 'IFRAME', 'OBJECT', 'EMBED', 'HEAD', 'TITLE']);
 const BLOCKS = new Set(['DIV', 'P', 'LI', 'UL', 'OL']);
-const LINK_LINES = ['always', 'hover', 'hoveroff', 'never'];
 
 // Tag names are compared in upper case: SVG and MathML elements keep their lower-case names.
 const tagOf = (node) => node.nodeName.toUpperCase();
@@ -71,7 +71,8 @@ function wrap(content, { colour, weight }) {
 // A link's own look, as attributes in their stored order; "" when it has none.
 function linkLookAttributes(link) {
   const colour = readColour(link.getAttribute('data-color'));
-  const line = LINK_LINES.includes(link.getAttribute('data-line')) ? link.getAttribute('data-line') : '';
+  const asked = link.getAttribute('data-line');
+  const line = UNDERLINE_MODES.some((mode) => mode.id === asked) ? asked : '';
   const bold = link.getAttribute('data-weight') === 'bold';
   const style = [colour && 'color:' + colour, bold && 'font-weight:bold'].filter(Boolean);
   return (colour ? ` data-color="${colour}"` : '') + (line ? ` data-line="${line}"` : '')

@@ -1,6 +1,5 @@
 // Readers of the site settings and the menu bar settings with their defaults.
-import { readColour, readHexColour } from './colour.js';
-import { LANGUAGES } from './enums.js';
+import { readColour } from './colour.js';
 import { isPlainObject, objectOrEmpty, objectsOf, readEnum } from './values.js';
 
 /// Return the site settings of a document, or an empty object.
@@ -13,44 +12,9 @@ export function navSettings(settings) {
   return objectOrEmpty(settings?.nav);
 }
 
-/// Read the accent colour (hex check, "#2b6a4f" by default).
-export function siteAccent(settings) {
-  return readHexColour(settings?.accent, '#2b6a4f');
-}
-
-/// Read the site language, "en" by default.
-export function siteLanguage(settings) {
-  return readEnum(settings?.lang, LANGUAGES, 'en');
-}
-
 /// Read whether the exported pages carry the credit comment (true by default).
 export function includesCredit(settings) {
   return settings?.includeCredit !== false;
-}
-
-/// Read the website's address: the trimmed stored text, or "" when there is none.
-export function siteUrl(settings) {
-  return typeof settings?.siteUrl === 'string' ? settings.siteUrl.trim() : '';
-}
-
-/// Read the site-wide button shape: "square", "rounded" or "pill".
-export function buttonShape(settings) {
-  return readEnum(settings?.buttonShape, ['square', 'pill'], 'rounded');
-}
-
-/// Read the site-wide button size: "small", "normal" or "xlarge".
-export function buttonSize(settings) {
-  return readEnum(settings?.buttonSize, ['small', 'xlarge'], 'normal');
-}
-
-/// Read the site-wide button outline: "thin", "medium" or "thick".
-export function buttonOutline(settings) {
-  return readEnum(settings?.buttonOutline, ['thin', 'thick'], 'medium');
-}
-
-/// Read the underline of links in text: "always", "hover", "hoveroff" or "never".
-export function linkUnderline(settings) {
-  return readEnum(settings?.linkUnderline, ['hover', 'hoveroff', 'never'], 'always');
 }
 
 /// Read whether the social icons show at the bottom of every page (true when absent).
@@ -91,11 +55,6 @@ export function navLinkSize(nav) {
 /// Read a menu bar colour key (`nameColor`, `linkColor`): "accent", "#rrggbb", or "" for automatic.
 export function navColour(value) {
   return value === 'accent' ? 'accent' : readColour(value);
-}
-
-/// Read the underline of menu links: "hover" by default (not "always" as for links in text).
-export function navLinkUnderline(nav) {
-  return readEnum(nav?.linkUnderline, ['always', 'hoveroff', 'never'], 'hover');
 }
 
 /// Read the logo size: "small", "medium" or "large".

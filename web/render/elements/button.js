@@ -1,9 +1,9 @@
 // Button elements: one to three buttons side by side, each with its link and its own look.
-import { buttonAlign, elementProps } from '../../editor/document/elements.js';
+import { elementProps } from '../../editor/document/elements.js';
 import { buttonItemsOf } from '../../editor/document/tree.js';
 import { linkKindOf } from '../../editor/document/links.js';
 import { isSelected } from '../context.js';
-import { escapeHtml } from '../escape.js';
+import { escapeHtml } from '../../editor/document/escape.js';
 import { fontStack, fontSynthesis } from '../fonts/stack.js';
 import { newTabAttributes, resolveLink } from '../links.js';
 import {
@@ -11,6 +11,7 @@ import {
 } from '../styles/buttons.js';
 import { inkColor } from '../styles/colours.js';
 import { contactIcon } from '../styles/contact-icons.js';
+import { readButtonAlign } from '../styles/layout.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 /// Render a button element.
@@ -20,7 +21,7 @@ export function renderButton(element, ctx, inCard) {
   const group = items.length > 1;
   const picked = group && ctx.editing && isSelected(ctx, 'element', element.id) ? pickedIndex(element, items, ctx) : -1;
   const buttons = items.map((item) => ({ item, href: resolveLink(item.link, ctx) }));
-  const classes = `cw-el-button align-${buttonAlign(props)}`
+  const classes = `cw-el-button align-${readButtonAlign(props).id}`
     + (group ? ' is-group' : '')
     + (props.phoneFull === true ? ' phone-full' : '')
     + (ctx.editing && !group && !buttons[0].href ? ' cw-unset-link' : '');

@@ -1,18 +1,19 @@
 // Cards: a box with its own background holding a flat list of elements.
 import { cardChildren } from '../../editor/document/tree.js';
-import { cardPadding, cardPlace, cardRadius, elementProps } from '../../editor/document/elements.js';
+import { elementProps } from '../../editor/document/elements.js';
 import { readTextTone } from '../../editor/document/sections.js';
 import { backgroundStyle } from '../background.js';
 import { isElementDrag } from '../context.js';
-import { escapeHtml } from '../escape.js';
+import { escapeHtml } from '../../editor/document/escape.js';
 import { renderElement } from '../element.js';
+import { readCardPadding, readCardPlace, readCardRadius } from '../styles/sections.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 /// Render a card element; a card inside it is skipped.
 export function renderCard(element, ctx, inCard) {
   const props = elementProps(element);
-  const [x, y] = cardPlace(props).split(' ');
-  const classes = `cw-el-card pad-${cardPadding(props)} corner-${cardRadius(props)} place-x-${x} place-y-${y}`
+  const { x, y } = readCardPlace(props);
+  const classes = `cw-el-card pad-${readCardPadding(props).id} corner-${readCardRadius(props).id} place-x-${x} place-y-${y}`
     + (readTextTone(props) === 'light' ? ' tone-light' : '');
   const style = placeStyle(element, ctx, inCard) + backgroundStyle(props.background, ctx, 'none');
   const children = cardChildren(element).filter((child) => child.type !== 'card');

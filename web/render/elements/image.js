@@ -4,7 +4,7 @@ import { isNonBlank } from '../../editor/document/values.js';
 import { readPicture } from '../../editor/document/pictures.js';
 import { hasLink } from '../../editor/document/links.js';
 import { isSelected } from '../context.js';
-import { escapeHtml } from '../escape.js';
+import { escapeHtml } from '../../editor/document/escape.js';
 import { newTabAttributes, resolveLink } from '../links.js';
 import { isTrimmed, readCorners, readFit, readFocal, readShape } from '../styles/pictures.js';
 import { elementDiv, placeStyle } from './parts.js';

@@ -3,7 +3,7 @@ import { normaliseColour } from '../../editor/document/colour.js';
 import { sanitise } from '../../editor/document/richtext.js';
 import { flattenLists } from '../../editor/document/richtext-lines.js';
 import { elementProps } from '../../editor/document/elements.js';
-import { escapeHtml } from '../escape.js';
+import { escapeHtml } from '../../editor/document/escape.js';
 import { textFontClassId } from '../fonts/settings.js';
 import { resolveLink } from '../links.js';
 import { readTextAlign, readTextSize, readTextWidth, readVariant } from '../styles/text.js';

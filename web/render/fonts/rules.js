@@ -2,9 +2,8 @@
 import { textElements } from '../../editor/document/tree.js';
 import { FONTS, fontById } from './list.js';
 import { fontStack, fontSynthesis } from './stack.js';
-import { buttonFont, navFonts, siteFonts } from '../../editor/document/fonts.js';
 import { navEnabled } from '../../editor/document/settings.js';
-import { navNameFont, textFontClassId } from './settings.js';
+import { buttonFont, navFonts, navNameFont, siteFonts, textFontClassId } from './settings.js';
 import { siteHasButton } from './used.js';
 
 // A rule giving selectors a font, slant-proofed when the font has no italic.

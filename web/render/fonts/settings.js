@@ -1,10 +1,31 @@
-// The font settings of a site as the style sheet and the panel need them, built on the
-// document's readers of the stored font keys.
-import { navFonts, siteFonts, textOwnFont } from '../../editor/document/fonts.js';
+// The font settings of a site read against the font list: ids that name no font fall back.
 import { navEnabled } from '../../editor/document/settings.js';
-import { textVariant } from '../../editor/document/elements.js';
-import { isNonBlank } from '../../editor/document/values.js';
-import { FONT_PAIRS } from './list.js';
+import { isNonBlank, isPlainObject } from '../../editor/document/values.js';
+import { readVariant } from '../styles/text.js';
+import { FONT_PAIRS, fontById, isBodyFont, pairById } from './list.js';
+
+/// Read the site fonts { heading, body }; an older file's pair id string means that pair's fonts.
+export function siteFonts(settings) {
+  const stored = settings?.fonts;
+  const fonts = typeof stored === 'string' ? pairById(stored) ?? {} : isPlainObject(stored) ? stored : {};
+  return {
+    heading: fontById(fonts.heading) ? fonts.heading : 'georgia',
+    body: isBodyFont(fonts.body) ? fonts.body : 'georgia',
+  };
+}
+
+/// Read the button font: `buttonFont` when it names a font, else the body font.
+export function buttonFont(settings) {
+  return fontById(settings?.buttonFont) ? settings.buttonFont : siteFonts(settings).body;
+}
+
+/// Read the menu bar's fonts { name, link }: each a font id, or "" when not set (a headings-only link font counts as unset).
+export function navFonts(nav) {
+  return {
+    name: fontById(nav?.nameFont) ? nav.nameFont : '',
+    link: isBodyFont(nav?.linkFont) ? nav.linkFont : '',
+  };
+}
 
 /// Return the font pair the site's fonts make, or null for the person's own mix.
 export function currentPair(settings) {
@@ -24,7 +45,13 @@ export function navShowsName(settings) {
 
 /// Return a text element's role for fonts: "body" for body text, "heading" otherwise.
 export function textRole(props) {
-  return textVariant(props) === 'body' ? 'body' : 'heading';
+  return readVariant(props).id === 'body' ? 'body' : 'heading';
+}
+
+/// Read a text element's own font id, or "" (a headings-only font on body text counts as none).
+export function textOwnFont(props) {
+  const font = props?.font;
+  return (textRole(props) === 'body' ? isBodyFont(font) : fontById(font) !== null) ? font : '';
 }
 
 /// Return the font a text element is set in: its own, or else the site font of its role.

@@ -1,21 +1,18 @@
 // Which fonts a site uses, and whether each needs its italic faces.
 import { buttonElements, buttonItems, textElements } from '../../editor/document/tree.js';
-import { isNonBlank, isPlainObject } from '../../editor/document/values.js';
-import { buttonFont, navFonts, siteFonts } from '../../editor/document/fonts.js';
-import { navEnabled } from '../../editor/document/settings.js';
+import { isPlainObject } from '../../editor/document/values.js';
+import { navButton, navEnabled } from '../../editor/document/settings.js';
 import { readButtonLook } from '../styles/buttons.js';
 import { FONTS } from './list.js';
-import { effectiveTextFont, navNameFont, navShowsName } from './settings.js';
+import { buttonFont, effectiveTextFont, navFonts, navNameFont, navShowsName, siteFonts } from './settings.js';
 
 // Stored words are sanitised rich text, where italic is always written as an "em" element.
 const italicPattern = /<em[\s>]/i;
 
 /// Tell whether the site has a button: a button element, or the menu bar's shown button.
 export function siteHasButton(doc) {
-  const settings = doc?.site?.settings;
-  const barButton = settings?.nav?.button;
-  const barShows = navEnabled(settings?.nav) && isPlainObject(barButton) && barButton.show === true && isNonBlank(barButton.text);
-  return barShows || buttonElements(doc).length > 0;
+  const nav = doc?.site?.settings?.nav;
+  return (navEnabled(nav) && navButton(nav) !== null) || buttonElements(doc).length > 0;
 }
 
 /// List the fonts the site uses as [id, needsItalic] pairs in font-list order; Georgia never appears.

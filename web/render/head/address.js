@@ -1,19 +1,4 @@
-// The website's address as typed in the settings, checked and tidied for use in sharing tags.
-import { siteUrl } from '../../editor/document/settings.js';
-
-const ADDRESS = /^(https?:\/\/)((?:[\p{L}\p{Nd}-]+\.)+[\p{L}\p{Nd}-]+)(:[0-9]{1,5})?((?:\/[\p{L}\p{Nd}._~%/-]*)?)$/iu;
-
-/// Give the site's address, like "https://example.com/shop": scheme and host lower-cased, no trailing "/"; "" when unusable.
-export function siteAddress(settings) {
-  let typed = siteUrl(settings);
-  if (!typed) return '';
-  if (!/^https?:\/\//i.test(typed)) typed = `https://${typed}`;
-  const tidy = typed.replace(/\/index\.html?$/i, '').replace(/\/+$/, '');
-  const match = ADDRESS.exec(tidy);
-  if (!match) return '';
-  const [, scheme, host, port = '', path] = match;
-  return scheme.toLowerCase() + host.toLowerCase() + port + path;
-}
+// Absolute addresses of the site's files, for sharing tags and structured data.
 
 /// Make an absolute address from the site's address and a path relative to the site's root.
 export function addressOf(address, path) {

@@ -1,5 +1,5 @@
 // What the property panel tells the person about how search engines read their pages.
-import { escapeHtml } from '../escape.js';
+import { escapeHtml } from '../../editor/document/escape.js';
 import { siteSettings } from '../../editor/document/settings.js';
 import { pageList } from '../../editor/document/tree.js';
 import { contactFacts } from './contact.js';

@@ -1,5 +1,5 @@
 // The sharing tags that social networks read when a page's address is shared.
-import { escapeHtml } from '../escape.js';
+import { escapeHtml } from '../../editor/document/escape.js';
 import { siteSettings } from '../../editor/document/settings.js';
 import { addressOf } from './address.js';
 import { pageDescription, pageTitle, trimmedText } from './titles.js';

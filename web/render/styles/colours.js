@@ -1,11 +1,13 @@
 // The named colours and swatches of the colour pickers, and the colour arithmetic that
 // decides between light and dark words.
-import { brightness, normaliseColour, readColour, readHexColour, prefersWhiteText, NEAR_BLACK }
-  from '../../editor/document/colour.js';
+import { readColour, readHexColour, prefersWhiteText, NEAR_BLACK } from '../../editor/document/colour.js';
 import { makeTable } from './table.js';
 
 /// Share the document's contrast arithmetic and its near-black with users of the style tables.
 export { contrastRatio, relativeLuminance, NEAR_BLACK } from '../../editor/document/colour.js';
+
+/// Share the document's overlay brightness test, which the automatic text tone uses too.
+export { overlayIsLight } from '../../editor/document/background.js';
 
 /// Holds the site accent used when none is stored (or the stored one fails the hex check).
 export const DEFAULT_ACCENT = '#2b6a4f';
@@ -56,7 +58,7 @@ export function overlaySwatches() {
 
 /// Read the site accent: the stored value when it passes the hex check, else the default.
 export function readAccent(settings) {
-  return readHexColour(typeof settings?.accent === 'string' ? settings.accent.trim() : '', DEFAULT_ACCENT);
+  return readHexColour(settings?.accent, DEFAULT_ACCENT);
 }
 
 /// Tell whether a background colour takes light text (white reads better than near black).
@@ -77,11 +79,4 @@ export function buttonColor(settings) {
 /// Return the colour of the words on the site's solid buttons.
 export function buttonInk(settings) {
   return inkColor(buttonColor(settings));
-}
-
-/// Tell whether a photo overlay colour counts as light ("light", or a bright colour).
-export function overlayIsLight(color) {
-  if (color === 'light') return true;
-  if (color === 'dark' || !normaliseColour(color)) return false;
-  return brightness(color) >= 128;
 }

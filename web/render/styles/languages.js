@@ -1,7 +1,7 @@
 // The languages a website can be written in, with the names the panel shows.
-import { LANGUAGES as CODES } from '../../editor/document/enums.js';
 import { makeTable, rowOf } from './table.js';
 
+// The codes in panel order, each with the name the panel shows.
 const names = {
   en: 'English',
   hu: 'Hungarian (Magyar)',
@@ -29,7 +29,7 @@ const names = {
 };
 
 /// Holds the twenty-three website languages in panel order, each with its name.
-export const LANGUAGES = makeTable(CODES.map((id) => ({ id, name: names[id] })));
+export const LANGUAGES = makeTable(Object.entries(names).map(([id, name]) => ({ id, name })));
 
 /// Read the website's language row from the site settings (default English).
 export function readLanguage(settings) {

@@ -1,5 +1,4 @@
 // The looks of pictures: fit, corners, shape, and the focal point that stays in view.
-import { FOCAL_POINTS } from '../../editor/document/enums.js';
 import { makeTable, rowOf } from './table.js';
 
 /// Holds the ways a picture fills its space.
@@ -26,7 +25,11 @@ export const PICTURE_SHAPES = makeTable([
 ]);
 
 /// Holds the nine focal points in reading order; the first word is horizontal, the second vertical.
-export { FOCAL_POINTS };
+export const FOCAL_POINTS = Object.freeze([
+  'left top', 'center top', 'right top',
+  'left center', 'center center', 'right center',
+  'left bottom', 'center bottom', 'right bottom',
+]);
 
 /// Read a focal point (picture, background photo, card place), else the given default.
 export function readFocal(value, fallback = 'center center') {

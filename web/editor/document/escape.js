@@ -1,3 +1,4 @@
+// The five characters that would end a text or a double-quoted attribute, with their entities.
 const entities = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
 
 /// Escape a value for HTML text or a double-quoted attribute.
