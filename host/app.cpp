@@ -51,7 +51,7 @@ App::App() : commands_(command_table()) {
 
 App::~App() { g_clear_object(&web_context_); }
 
-void App::build_main_window(bool pipette_available) {
+void App::build_main_window(const std::string& page, bool pipette_available) {
   g_autoptr(WebKitUserContentManager) scripts = webkit_user_content_manager_new();
   add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
   add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
@@ -78,7 +78,7 @@ void App::build_main_window(bool pipette_available) {
   g_signal_connect(main_window_, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(main_window_, "destroy", G_CALLBACK(on_destroy), this);
 
-  webkit_web_view_load_uri(main_view_, page_uri("index.html").c_str());
+  webkit_web_view_load_uri(main_view_, page_uri(page).c_str());
 }
 
 void App::start_curtain_fallback() {

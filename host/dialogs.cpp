@@ -56,6 +56,34 @@ GtkFileChooserNative* new_chooser(Context& ctx, const char* title, GtkFileChoose
   return gtk_file_chooser_native_new(title, ctx.shell.dialog_parent(), action, nullptr, nullptr);
 }
 
+using Replace = std::function<void(bool replace)>;
+
+// Ask, modal to `parent` and without blocking the main loop, whether the file at
+// `path` may be replaced; `replace` runs once with the answer. Cancel is the default.
+void ask_to_replace(GtkWindow* parent, const std::string& path, Replace replace) {
+  g_autofree char* name = g_filename_display_basename(path.c_str());
+  g_autofree char* folder_path = g_path_get_dirname(path.c_str());
+  g_autofree char* folder = g_filename_display_name(folder_path);
+  GtkWidget* dialog = gtk_message_dialog_new(
+      parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+      "A file named “%s” already exists. Do you want to replace it?", name);
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
+                                           "The file already exists in “%s”. Replacing it will overwrite its contents.",
+                                           folder);
+  gtk_window_set_title(GTK_WINDOW(dialog), "Replace File");
+  gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace", GTK_RESPONSE_ACCEPT, nullptr);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+  g_signal_connect_data(
+      dialog, "response",
+      G_CALLBACK(+[](GtkDialog* question, gint response, gpointer data) {
+        (*static_cast<Replace*>(data))(response == GTK_RESPONSE_ACCEPT);
+        gtk_widget_destroy(GTK_WIDGET(question));
+      }),
+      new Replace(std::move(replace)), +[](gpointer data, GClosure*) { delete static_cast<Replace*>(data); },
+      GConnectFlags(0));
+  gtk_widget_show(dialog);
+}
+
 // Ask where to save; the chosen path (with its extension) becomes a chosen file.
 void pick_save_file(Context& ctx, const Call& call, Reply reply) {
   const std::string suggested = call.args.at("suggestedName");
@@ -66,12 +94,20 @@ void pick_save_file(Context& ctx, const Call& call, Reply reply) {
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
   if (!suggested.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), suggested.c_str());
   if (!extensions.empty()) add_filter(GTK_FILE_CHOOSER(chooser), filter_name, extensions);
-  Allowed& allowed = ctx.state.allowed;
-  show_chooser(chooser, [&allowed, extensions, reply](const char* chosen) {
+  show_chooser(chooser, [context = ctx, extensions, reply](const char* chosen) {
     if (!chosen) return reply(Answer::none());
     const std::string path = with_default_extension(chosen, extensions);
-    allowed.add_file(path);
-    reply(Answer::of(lossy_utf8(path)));
+    Allowed& allowed = context.state.allowed;
+    const Replace settle = [&allowed, path, reply](bool replace) {
+      if (!replace) return reply(Answer::none());
+      allowed.add_file(path);
+      reply(Answer::of(lossy_utf8(path)));
+    };
+    // The chooser asked about the name as typed; the file the extension leads to
+    // may exist too, and replacing it unasked would lose it.
+    if (path != chosen && g_file_test(path.c_str(), G_FILE_TEST_EXISTS))
+      return ask_to_replace(context.shell.dialog_parent(), path, settle);
+    settle(true);
   });
 }
 

@@ -6,6 +6,11 @@
 #include "app.h"
 #include "pipette/pipette.h"
 
+// The page the main window opens on. The test build names one of its test pages.
+#ifndef LOOMWELL_START_PAGE
+#define LOOMWELL_START_PAGE "index.html"
+#endif
+
 int main() {
   // 1. The single-instance hand-over to a running copy comes first, before any window.
 
@@ -23,7 +28,7 @@ int main() {
   // 4. The launch file from the command line goes into the launch slot here.
 
   // 5.-6. The hidden main window with its scripts, and the fallback that shows it.
-  app.build_main_window(loomwell::pipette::available());
+  app.build_main_window(LOOMWELL_START_PAGE, loomwell::pipette::available());
   app.start_curtain_fallback();
 
   // 7. The close guard and the command channel are connected; run until the last window goes.

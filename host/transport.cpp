@@ -1,5 +1,6 @@
 #include "transport.h"
 
+#include <cstring>
 #include <memory>
 
 #include "app.h"
@@ -38,10 +39,11 @@ void answer(WebKitURISchemeRequest* request, const Answer& a) {
   }
 }
 
+// Serve an embedded page: any ".html" resource at the top of the program's own
+// bundles (GTK and WebKit keep theirs in deeper folders).
 void serve_page(WebKitURISchemeRequest* request, const char* path) {
-  const std::string resource = path;
-  if (resource == "/index.html" || resource == "/picker.html") {
-    g_autoptr(GBytes) page = g_resources_lookup_data(resource.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+  if (g_str_has_suffix(path, ".html") && std::strchr(path + 1, '/') == nullptr) {
+    g_autoptr(GBytes) page = g_resources_lookup_data(path, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
     if (page) return finish(request, 200, "text/html", page);
   }
   g_autoptr(GError) error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found: %s", path);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The private origin's localStorage and IndexedDB outlive the program: the test
+# program's storage page stores both in one run and finds them in the next.
+# Usage: program-storage.sh path/to/loomwell-test-pages
+set -u
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/xvfb.sh"
+
+start_display
+fresh_home
+openbox >/dev/null 2>&1 &
+
+# run_storage_page title: run the program on the storage page until it shows
+# `title`, then close it as the person would; fails unless it got there and ended.
+run_storage_page() {
+  dbus-run-session -- "$program" >>"$work/out" 2>&1 &
+  local pid=$!
+  open_test_page storage.html && wait_for 10 window_named "$1" && close_window "$1" &&
+    wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"
+}
+
+check "first run stores both" run_storage_page 'storage: stored'
+check "second run finds both" run_storage_page 'storage: found item kept and record kept'
+check "storage lives in the application data folder" test -d "$XDG_DATA_HOME/org.loomwell.Loomwell/webview"
+XDG_DATA_HOME=$work/other-data check "another data folder starts empty" run_storage_page 'storage: stored'
+report_checks

@@ -1,0 +1,61 @@
+# Helpers for the tests that run GTK programs on a private X display. Source it
+# after setting `work`, a scratch folder the caller removes afterwards.
+
+passed=0 failed=0
+
+# check "what" command...: run one check, count it and say how it went.
+check() {
+  local what=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok - $what"
+  else failed=$((failed + 1)); echo "not ok - $what"; fi
+}
+
+# wait_for seconds predicate...: poll until the predicate holds or the time is up.
+wait_for() {
+  local until=$((SECONDS + $1)); shift
+  while ! "$@"; do [ $SECONDS -ge $until ] && return 1; sleep 0.1; done
+}
+
+# Print the tally; the status is that of the whole test.
+report_checks() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+# Start Xvfb on a display it picks itself (so parallel tests never collide) and use it.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(cat "$work/display")
+}
+
+# A fresh home inside the scratch folder: no settings, storage or recent files of anyone's.
+fresh_home() {
+  export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+}
+
+# GTK's own file chooser rather than a desktop portal, opening in the current folder.
+use_gtk_chooser() {
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  printf "[org/gtk/settings/file-chooser]\nstartup-mode='cwd'\n" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  export GTK_USE_PORTAL=0 GSETTINGS_BACKEND=keyfile
+}
+
+# window_named title: a visible window has exactly this title.
+window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# focus_window title: give the window with this title the keyboard, as a click
+# on it would. Retried, since xdotool fails when a window vanishes mid-search.
+focus_window() {
+  wait_for 10 timeout 5 xdotool search --onlyvisible --name "^$1\$" windowactivate --sync >/dev/null 2>&1
+}
+
+# close_window title: ask the window manager to close the window, as its close button does.
+close_window() { wmctrl -F -c "$1"; }
+
+# open_test_page address: on the start page of the test program, type the
+# address of a test page (relative, with any query) and go there.
+open_test_page() {
+  wait_for 20 window_named 'Loomwell test pages' || return 1
+  focus_window 'Loomwell test pages' && xdotool type "$1" && xdotool key Return
+}
