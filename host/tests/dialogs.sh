@@ -3,8 +3,6 @@
 # xdotool answers GTK's real file choosers. Usage: dialogs.sh path/to/host-tests
 set -u
 tests=$(realpath "$1")
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/xvfb.sh"
 
 # A fresh home so no recent files or bookmarks interfere.

@@ -4,8 +4,6 @@
 # Usage: program-storage.sh path/to/loomwell-test-pages
 set -u
 program=$(realpath "$1")
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/xvfb.sh"
 
 start_display

@@ -4,8 +4,6 @@
 # manager. Usage: program.sh path/to/loomwell
 set -u
 program=$(realpath "$1")
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/xvfb.sh"
 
 # A bad display: the start-up message on standard error and a failing status.

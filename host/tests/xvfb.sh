@@ -1,6 +1,8 @@
-# Helpers for the tests that run GTK programs on a private X display. Source it
-# after setting `work`, a scratch folder the caller removes afterwards.
+# Helpers for the tests that run GTK programs on a private X display. Sourcing
+# it makes the scratch folder `work`, removed with every background job on exit.
 
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 passed=0 failed=0
 
 # check "what" command...: run one check, count it and say how it went.
