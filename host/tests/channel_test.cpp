@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "channel.h"
-#include "commands.h"
-#include "fake_shell.h"
-#include "state.h"
+#include "harness.h"
 
 namespace loomwell {
 namespace {
@@ -14,13 +11,9 @@ struct Outcome {
 };
 
 Outcome call(const std::string& command, const std::string& window, Json args) {
-  State state;
-  testing::FakeShell shell;
-  Context ctx{state, shell};
-  Answer got = Answer::fail("no answer");
-  CommandTable(command_table()).dispatch(ctx, Call{command, window, std::move(args), std::nullopt, {}},
-                                         [&](Answer a) { got = std::move(a); });
-  return {got, shell.title};
+  testing::Harness host;
+  Answer got = host.call(command, std::move(args), std::nullopt, {}, window);
+  return {got, host.shell.title};
 }
 
 struct Case {

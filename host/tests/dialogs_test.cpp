@@ -8,11 +8,9 @@
 
 #include <gtk/gtk.h>
 
-#include "channel.h"
-#include "fake_shell.h"
 #include "files.h"
+#include "harness.h"
 #include "scratch_folder.h"
-#include "state.h"
 
 namespace loomwell {
 namespace {
@@ -25,12 +23,8 @@ std::string quoted(const std::string& text) {
   return q;
 }
 
-struct Dialogs : ::testing::Test {
+struct Dialogs : ::testing::Test, testing::Harness {
   testing::ScratchFolder dir;
-  State state;
-  testing::FakeShell shell;
-  Context ctx{state, shell};
-  CommandTable table{file_commands()};
 
   void SetUp() override {
     // Only on the private display of dialogs.sh: never pop dialogs on someone's desktop.
@@ -40,8 +34,7 @@ struct Dialogs : ::testing::Test {
 
   // Start a waiting command; `answer` is set once the person has answered.
   void start(const std::string& command, Json args, std::optional<Answer>& answer) {
-    table.dispatch(ctx, Call{command, "main", std::move(args), std::nullopt, {}},
-                   [&answer](Answer a) { answer = std::move(a); });
+    send(command, std::move(args), [&answer](Answer a) { answer = std::move(a); });
   }
 
   // Type into the dialog titled `title` once it shows: each step is an xdotool command line.
@@ -106,8 +99,7 @@ TEST_F(Dialogs, SaveAddsTheExtensionToATypedNameAndChoosesThePath) {
 
   // While the dialog waits, the loop keeps running and other calls are answered at once.
   std::optional<Answer> meanwhile;
-  table.dispatch(ctx, Call{"child_file", "main", {{"parent", dir.path}, {"name", "x.html"}}, std::nullopt, {}},
-                 [&](Answer a) { meanwhile = std::move(a); });
+  send("child_file", {{"parent", dir.path}, {"name", "x.html"}}, [&](Answer a) { meanwhile = std::move(a); });
   EXPECT_TRUE(meanwhile && meanwhile->error == "That folder was not chosen in Loomwell.");
   EXPECT_GT(run_until(answer), 5);
 

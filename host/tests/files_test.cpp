@@ -5,13 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "channel.h"
 #include "dialogs.h"
-#include "fake_shell.h"
 #include "files.h"
+#include "harness.h"
 #include "project_file.h"
 #include "scratch_folder.h"
-#include "state.h"
 
 namespace loomwell {
 namespace {
@@ -42,22 +40,10 @@ std::string encode_uri_component(const std::string& text) {
 }
 
 // The host's file commands over a scratch folder the person "chose".
-struct Files : ::testing::Test {
+struct Files : ::testing::Test, testing::Harness {
   testing::ScratchFolder dir;
-  State state;
-  testing::FakeShell shell;
-  Context ctx{state, shell};
-  CommandTable table{file_commands()};
 
   Files() { state.allowed.add_folder(dir.path); }
-
-  Answer call(const std::string& command, Json args, std::optional<Bytes> bytes = std::nullopt,
-              std::map<std::string, std::string> headers = {}) {
-    Answer got = Answer::fail("no answer");
-    table.dispatch(ctx, Call{command, "main", std::move(args), std::move(bytes), std::move(headers)},
-                   [&](Answer a) { got = std::move(a); });
-    return got;
-  }
 
   Answer write(const std::string& path_header, const std::string& text) {
     return call("write_file", Json::object(), Bytes(text.begin(), text.end()), {{"x-path", path_header}});

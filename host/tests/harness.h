@@ -1,0 +1,37 @@
+// The host's state, a fake desktop and the whole command table, for tests that
+// send calls the way a page would.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "channel.h"
+#include "commands.h"
+#include "fake_shell.h"
+#include "state.h"
+
+namespace loomwell::testing {
+
+struct Harness {
+  State state;
+  FakeShell shell;
+  Context ctx{state, shell};
+  CommandTable table{command_table()};
+
+  // Send a call; `reply` receives the answer, at once or when a waiting command finishes.
+  void send(const std::string& command, Json args, const Reply& reply, std::optional<Bytes> bytes = std::nullopt,
+            std::map<std::string, std::string> headers = {}, const std::string& window = "main") {
+    table.dispatch(ctx, Call{command, window, std::move(args), std::move(bytes), std::move(headers)}, reply);
+  }
+
+  // Send a call that answers at once and return its answer.
+  Answer call(const std::string& command, Json args, std::optional<Bytes> bytes = std::nullopt,
+              std::map<std::string, std::string> headers = {}, const std::string& window = "main") {
+    Answer got = Answer::fail("no answer");
+    send(command, std::move(args), [&](Answer a) { got = std::move(a); }, std::move(bytes), std::move(headers), window);
+    return got;
+  }
+};
+
+}  // namespace loomwell::testing
