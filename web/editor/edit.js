@@ -1,0 +1,58 @@
+// The one way the current document changes: end a running in-place edit, take one undo
+// snapshot (or join the open step), change the document in place, mark the change.
+import { changeMade, takeSnapshot, dropSnapshot } from './project/history.js';
+import { state, view } from './state.js';
+
+const changeListeners = [];
+
+/// Make one discrete change as its own undo step. `change(doc)` changes the document in
+/// place and returns false when it found nothing to change; then the snapshot is dropped.
+/// Returns what `change` returned.
+export function edit(change, { panel = true } = {}) {
+  view.endInPlaceEdit();
+  closeStep();
+  takeSnapshot();
+  const result = change(state.doc);
+  if (result === false) {
+    dropSnapshot();
+    return false;
+  }
+  markChanged({ panel });
+  return result;
+}
+
+/// Make a change that belongs to the open step (typing in a field, dragging a colour):
+/// the first change of a step takes the snapshot, the rest join it.
+export function editInStep(change, { panel = false } = {}) {
+  openStep();
+  const result = change(state.doc);
+  if (result === false) return false;
+  markChanged({ panel });
+  return result;
+}
+
+/// Open a step by taking its snapshot now, unless one is open already.
+export function openStep() {
+  if (state.openStep) return;
+  takeSnapshot();
+  state.openStep = true;
+}
+
+/// Close the open step, so the next change takes a snapshot of its own.
+export function closeStep() {
+  state.openStep = false;
+}
+
+/// Finish a completed change: the snapshot stays, the canvas (and the panel) redraw, and
+/// everyone who follows changes (unsaved flag, autosave) hears of it.
+export function markChanged({ panel = true } = {}) {
+  changeMade();
+  view.redraw();
+  if (panel) view.rebuildPanel();
+  for (const listener of changeListeners) listener();
+}
+
+/// Call `listener` after every completed change of the document.
+export function whenChanged(listener) {
+  changeListeners.push(listener);
+}

@@ -1,0 +1,39 @@
+// The editor's one shared state: the current document and what the person is doing
+// with it. Nothing here is stored in the document; the shell connects the view.
+
+/// The current document, the current page and the editor's view state.
+export const state = {
+  doc: null,
+  pageId: null,
+  // null means the whole website; otherwise { kind: 'element'|'row'|'section'|'menu'|'social', id }.
+  selection: null,
+  // { id, index } of the button of a two- or three-button element the panel works on.
+  pickedButton: null,
+  // { id, index } of a link inside a text element; index -1 is the link style view.
+  selectedLink: null,
+  // { id, node, rich, buttonIndex } while words are typed straight on the canvas.
+  inPlace: null,
+  // True while a series of small changes shares the one undo snapshot it took.
+  openStep: false,
+  preview: false,
+  // { id, time } of the last click on an element, for double clicks.
+  lastClick: null,
+  // Set for one turn after a resize ends, so its release selects nothing.
+  swallowClick: false,
+};
+
+/// What the editor's interface does around every change; the shell fills it at start-up.
+export const view = {
+  endInPlaceEdit() {},
+  redraw() {},
+  rebuildPanel() {},
+  refreshHistoryButtons() {},
+};
+
+/// Connect the interface's parts to the shared view hooks.
+export function connectView(parts) {
+  for (const name of Object.keys(parts)) {
+    if (!(name in view)) throw new Error(`The editor view has no hook called ${name}.`);
+    view[name] = parts[name];
+  }
+}
