@@ -1,0 +1,186 @@
+// The editor in the real program: build/loomwell-automation started by
+// WebKitWebDriver with --automation, on the test display, each editor with a
+// home and data folders of its own.
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { EditorDriver, callExpression } from './editor-driver.mjs';
+import { shortcutActions, typingActions } from './keys.mjs';
+import { dragOnScreen, screenPoint, windowOf } from './screen.mjs';
+import { newSession, startDriver, waitUntil } from './webdriver.mjs';
+
+const run = promisify(execFile);
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+
+// A home of its own: no settings, storage or recent files of anyone's.
+function environmentFor(home) {
+  return {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+  };
+}
+
+// The process id of the running program in the driver's process group, or null.
+async function programPid(group, binary) {
+  try {
+    const { stdout } = await run('pgrep', ['-g', String(group), '-f', `^${binary}( |$)`]);
+    return Number(stdout.split('\n')[0]);
+  } catch {
+    return null;
+  }
+}
+
+/// Drive the editor in the real program through WebDriver.
+export class ProgramDriver extends EditorDriver {
+  constructor(binary, home) {
+    super();
+    this.binary = binary;
+    this.home = home;
+    this.driver = null;
+    this.session = null;
+    this.pid = null;
+  }
+
+  get engine() {
+    return 'webkit';
+  }
+
+  /// Start the program on this driver's home and wait until its window shows the editor.
+  async start() {
+    this.driver = await startDriver(environmentFor(this.home));
+    this.session = await newSession(this.driver.url, this.binary, ['--automation']);
+    this.pid = await waitUntil(() => programPid(this.driver.group, this.binary), { what: 'the program to run' });
+    await this.settle();
+    // The window shows once the page has told the host it is ready.
+    await waitUntil(() => windowOf(this.pid), { what: 'the program window to show' });
+  }
+
+  // Wait until the editor page has loaded from the program's private origin.
+  settle() {
+    return waitUntil(
+      () => this.evaluate(() => location.protocol === 'loomwell:' && document.readyState === 'complete'),
+      { what: 'the editor page to load' },
+    );
+  }
+
+  /// Give the window's title as the desktop shows it.
+  async windowTitle() {
+    const { id } = await windowOf(this.pid);
+    const { stdout } = await run('xdotool', ['getwindowname', id]);
+    return stdout.replace(/\n$/, '');
+  }
+
+  /// Give the WebDriver reference of the first element matching the selector; fails when there is none.
+  async element(selector) {
+    const found = await this.session.command('POST', '/element', { using: 'css selector', value: selector });
+    return found[elementKey];
+  }
+
+  async click(selector) {
+    await this.session.command('POST', `/element/${await this.element(selector)}/click`);
+  }
+
+  type(text) {
+    return this.keys(typingActions(text));
+  }
+
+  press(keys) {
+    return this.keys(shortcutActions(keys));
+  }
+
+  // Perform key actions on whatever has the focus, then release every key.
+  async keys(actions) {
+    await this.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await this.session.command('DELETE', '/actions');
+  }
+
+  /// Give the screen point of the element's centre in the program's window, for real X input.
+  async screenPointOf(selector) {
+    const centre = await this.evaluate((s) => {
+      const box = document.querySelector(s).getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2, scale: devicePixelRatio };
+    }, selector);
+    return screenPoint(await windowOf(this.pid), centre, centre.scale);
+  }
+
+  /// Drag with the real X pointer, since WebDriver actions cannot complete an HTML drag in WebKitGTK.
+  async drag(fromSelector, toSelector) {
+    await dragOnScreen(await this.screenPointOf(fromSelector), await this.screenPointOf(toSelector));
+  }
+
+  async evaluate(fn, ...args) {
+    const script = `const done = arguments[0];
+      Promise.resolve().then(() => ${callExpression(fn, args)})
+        .then((value) => done({ value: value === undefined ? null : value }),
+              (error) => done({ error: String(error) }));`;
+    const answer = await this.session.command('POST', '/execute/async', { script, args: [] });
+    if (answer?.error) throw new Error(`In the page: ${answer.error}`);
+    return answer?.value;
+  }
+
+  async screenshot(path) {
+    await writeFile(path, Buffer.from(await this.session.command('GET', '/screenshot'), 'base64'));
+  }
+
+  async reload() {
+    await this.session.command('POST', '/refresh');
+    await this.settle();
+  }
+
+  /// End the program as the driver does, wait until it has gone, and start it again on the same storage.
+  async restart() {
+    await this.stop();
+    await this.start();
+  }
+
+  // End the session (the program closes its window and ends) and the driver.
+  async stop() {
+    if (!this.driver) return;
+    const { driver, pid } = this;
+    this.driver = null;
+    try {
+      await this.session.end();
+      // The program writes its storage out as it ends; the next start must find it.
+      if (pid) await waitUntil(async () => (await programPid(driver.group, this.binary)) === null, { what: 'the program to end' });
+    } finally {
+      await driver.stop();
+    }
+  }
+
+  async close() {
+    try {
+      await this.stop();
+    } finally {
+      await rm(this.home, { recursive: true, force: true });
+    }
+  }
+}
+
+/// Start the real program for each editor, one at a time, on the display the tests were given.
+export class ProgramEngine {
+  constructor(binary) {
+    if (!binary) throw new Error('LOOMWELL_AUTOMATION_PROGRAM must name build/loomwell-automation');
+    if (!process.env.DISPLAY) throw new Error('The real program needs an X display (see host/tests/xvfb.sh)');
+    this.binary = binary;
+  }
+
+  /// Open the editor fresh: the program started with an empty home.
+  async open() {
+    const editor = new ProgramDriver(this.binary, await mkdtemp(join(tmpdir(), 'loomwell-e2e-')));
+    try {
+      await editor.start();
+    } catch (error) {
+      await editor.close().catch(() => {});
+      throw error;
+    }
+    return editor;
+  }
+
+  /// Nothing stays running between editors.
+  async stop() {}
+}
