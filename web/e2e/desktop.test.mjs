@@ -28,7 +28,11 @@ desktopTest('WebDriver finds the toolbar', async (program) => {
 
 // Hide the start gallery if start-up showed it, as the person would with its close button.
 async function closeStartGallery(program) {
-  if (await program.evaluate(() => !!document.querySelector('#galleryOverlay:not([hidden])')?.offsetParent)) {
+  const shown = () => {
+    const gallery = document.getElementById('galleryOverlay');
+    return !!gallery && gallery.getClientRects().length > 0 && getComputedStyle(gallery).visibility !== 'hidden';
+  };
+  if (await program.evaluate(shown)) {
     await program.click('#galleryClose');
   }
 }
