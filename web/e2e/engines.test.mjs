@@ -110,3 +110,30 @@ editorTest('a screenshot is a PNG of the page as shown', async (editor) => {
     await rm(folder, { recursive: true, force: true });
   }
 }, { engineSensitive: true });
+
+// What the page meets differently in the two engines, measured here so that a
+// change of either engine shows: the editor must allow for each of these.
+editorTest('engine differences the editor has to allow for', async (editor) => {
+  await editor.fixture('<div id="plain" contenteditable="plaintext-only" style="min-height:40px;width:300px"></div>');
+  await editor.click('#plain');
+  await editor.type('a\nb');
+  const seen = {
+    plaintextEnter: await editor.html('#plain'),
+    ...await editor.evaluate(() => {
+      const canvas = Object.assign(document.createElement('canvas'), { width: 4, height: 4 });
+      return {
+        webpEncoding: canvas.toDataURL('image/webp').slice(5, 15),
+        storageManager: typeof navigator.storage?.estimate,
+        stackNamesMessage: String(new Error('why').stack).includes('why'),
+      };
+    }),
+  };
+  const expected = {
+    // Enter in plain-text editing: a line feed in Chromium, a <br> in WebKitGTK.
+    chromium: { plaintextEnter: 'a\nb', webpEncoding: 'image/webp', storageManager: 'function', stackNamesMessage: true },
+    // No WebP encoder (PNG comes back), no StorageManager unless the host enables it,
+    // and an error's stack lists only frames: read error.message, never the stack.
+    webkit: { plaintextEnter: 'a<br>b', webpEncoding: 'image/png;', storageManager: 'undefined', stackNamesMessage: false },
+  };
+  assert.deepEqual(seen, expected[editor.engine]);
+}, { engineSensitive: true });

@@ -22,6 +22,8 @@ export class ChromiumDriver extends EditorDriver {
   /// Open a fresh page on the editor in this driver's context.
   async start() {
     this.page = await this.context.newPage();
+    // A missing or hidden element fails the test soon rather than after Playwright's half minute.
+    this.page.setDefaultTimeout(10_000);
     await this.page.goto(this.address);
   }
 

@@ -5,10 +5,11 @@ import { execFile } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 import { EditorDriver, callExpression } from './editor-driver.mjs';
 import { shortcutActions, typingActions } from './keys.mjs';
-import { dragOnScreen, screenPoint, windowOf } from './screen.mjs';
+import { moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
 import { newSession, startDriver, waitUntil } from './webdriver.mjs';
 
 const run = promisify(execFile);
@@ -33,6 +34,22 @@ async function programPid(group, binary) {
   } catch {
     return null;
   }
+}
+
+// The centre of the element in the page's coordinates, and the page's pixel scale.
+function pageCentre(selector) {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2, scale: devicePixelRatio };
+}
+
+// Note in the page when a drag starts and ends and where the last dragover was, whoever handles them.
+function watchDrag() {
+  if (!window.__loomwellDrag) {
+    addEventListener('dragstart', () => { window.__loomwellDrag.started = true; }, true);
+    addEventListener('dragover', (e) => { window.__loomwellDrag.over = [e.clientX, e.clientY]; }, true);
+    addEventListener('dragend', () => { window.__loomwellDrag.ended = true; }, true);
+  }
+  window.__loomwellDrag = { started: false, over: null, ended: false };
 }
 
 /// Drive the editor in the real program through WebDriver.
@@ -101,16 +118,43 @@ export class ProgramDriver extends EditorDriver {
 
   /// Give the screen point of the element's centre in the program's window, for real X input.
   async screenPointOf(selector) {
-    const centre = await this.evaluate((s) => {
-      const box = document.querySelector(s).getBoundingClientRect();
-      return { x: box.left + box.width / 2, y: box.top + box.height / 2, scale: devicePixelRatio };
-    }, selector);
+    const centre = await this.evaluate(pageCentre, selector);
     return screenPoint(await windowOf(this.pid), centre, centre.scale);
   }
 
   /// Drag with the real X pointer, since WebDriver actions cannot complete an HTML drag in WebKitGTK.
+  /// Each step waits until the page has seen it: a pointer that runs ahead of a busy web
+  /// process ends the drag before it began, or drops short of the target.
   async drag(fromSelector, toSelector) {
-    await dragOnScreen(await this.screenPointOf(fromSelector), await this.screenPointOf(toSelector));
+    const target = await this.evaluate(pageCentre, toSelector);
+    const [from, to] = [await this.screenPointOf(fromSelector), await this.screenPointOf(toSelector)];
+    const sees = (what) => this.evaluate((key) => window.__loomwellDrag[key], what);
+    await this.evaluate(watchDrag);
+    await moveTo(from);
+    await pressButton();
+    try {
+      // The drag begins once the pointer has left the threshold around the press.
+      let step = 0;
+      await waitUntil(async () => {
+        step++;
+        await moveTo({ x: from.x + 3 * Math.min(step, 6) + (step % 2), y: from.y + 3 * Math.min(step, 6) });
+        return sees('started');
+      }, { seconds: 30, what: `a dragstart on ${fromSelector}` });
+      // The page hears of the drag before GTK has taken the pointer for it; moving on too soon cancels it.
+      await sleep(300);
+      for (let i = 1; i <= 8; i++) {
+        await moveTo({ x: from.x + ((to.x - from.x) * i) / 8, y: from.y + ((to.y - from.y) * i) / 8 });
+        await sleep(50);
+      }
+      await waitUntil(async () => {
+        await moveTo({ x: to.x + (step++ % 2), y: to.y });
+        const over = await sees('over');
+        return over && Math.abs(over[0] - target.x) <= 2 && Math.abs(over[1] - target.y) <= 2;
+      }, { seconds: 30, what: `a dragover on ${toSelector}` });
+    } finally {
+      await releaseButton();
+    }
+    await waitUntil(() => sees('ended'), { seconds: 20, what: `the drag from ${fromSelector} to end` });
   }
 
   async evaluate(fn, ...args) {
