@@ -37,6 +37,7 @@ export async function startDriver(env) {
   });
   let errors = '';
   child.stderr.on('data', (chunk) => { errors += chunk; });
+  running.add(child.pid);
   const exited = new Promise((resolve) => child.once('exit', resolve));
   const url = `http://127.0.0.1:${port}`;
   try {
@@ -56,7 +57,12 @@ export async function startDriver(env) {
   };
 }
 
+// Process groups of the drivers still running; a test run that ends early takes them with it.
+const running = new Set();
+process.on('exit', () => running.forEach(stopGroup));
+
 function stopGroup(pid) {
+  running.delete(pid);
   try { process.kill(-pid, 'SIGTERM'); } catch { /* already gone */ }
 }
 
