@@ -19,10 +19,11 @@ export function freePort() {
 /// Wait until `predicate` resolves truthy; throw `what` after `seconds`.
 export async function waitUntil(predicate, { seconds = 10, what = 'the condition' } = {}) {
   const end = Date.now() + seconds * 1000;
+  let failure = '';
   for (;;) {
-    const value = await predicate().catch(() => false);
+    const value = await predicate().catch((error) => { failure = ` (last: ${error.message})`; return false; });
     if (value) return value;
-    if (Date.now() > end) throw new Error(`Timed out after ${seconds} s waiting for ${what}`);
+    if (Date.now() > end) throw new Error(`Timed out after ${seconds} s waiting for ${what}${failure}`);
     await sleep(50);
   }
 }
