@@ -201,8 +201,8 @@ test('tab labels keep 20 characters and cut longer names to 19 and an ellipsis',
 test('renaming a page keeps a menu label that matched it in step, one undo step per page', () => {
   start(siteOf([page('home', 'Home'), page('pg-b', 'Menu', [], { inNav: true, navLabel: 'Menu' }),
     page('pg-c', 'Prices', [], { inNav: true, navLabel: 'Our prices' })]));
-  for (const name of ['Men', 'Me', 'Drinks']) renamePage('pg-b', name);
-  renamePage('pg-c', 'Costs');
+  for (const name of ['Men', 'Me', 'Drinks']) assert.equal(renamePage('pg-b', name), true);
+  assert.equal(renamePage('pg-c', 'Costs'), true);
   const [, b, c] = state.doc.site.pages;
   assert.deepEqual([b.name, b.navLabel], ['Drinks', 'Drinks']);
   assert.deepEqual([c.name, c.navLabel], ['Costs', 'Our prices']);
@@ -212,7 +212,7 @@ test('renaming a page keeps a menu label that matched it in step, one undo step 
 
 test('a page description is cut to 160 characters, and a blank one is removed', () => {
   start(siteOf([page('home', 'Home'), page('pg-b', 'B')]));
-  setPageDescription('pg-b', 'é'.repeat(170));
+  assert.equal(setPageDescription('pg-b', 'é'.repeat(170)), true);
   assert.equal(state.doc.site.pages[1].description, 'é'.repeat(160));
   setPageDescription('pg-b', '   ');
   assert.equal('description' in state.doc.site.pages[1], false);
