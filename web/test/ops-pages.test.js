@@ -7,7 +7,7 @@ import {
   addPage, copyPage, deletePage, deletePageQuestion, menuCount, movePage, renamePage, setPageDescription, showPage, tabLabel,
   useSiteDescription,
 } from '../editor/project/pages.js';
-import { closeStep } from '../editor/edit.js';
+import { closeStep, openStep } from '../editor/edit.js';
 import { historyState } from '../editor/project/history.js';
 import { state } from '../editor/state.js';
 import { element, row, section, text } from './support/documents.js';
@@ -208,6 +208,14 @@ test('renaming a page keeps a menu label that matched it in step, one undo step 
   assert.deepEqual([c.name, c.navLabel], ['Costs', 'Our prices']);
   closeStep();
   assert.equal(undoDepth(), 2);
+});
+
+test('typing a page name joins the step its field opened on focus', () => {
+  start(siteOf([page('home', 'Home'), page('pg-b', 'Menu')]));
+  openStep();
+  for (const name of ['Men', 'Me']) renamePage('pg-b', name);
+  closeStep();
+  assert.equal(undoDepth(), 1);
 });
 
 test('a page description is cut to 160 characters, and a blank one is removed', () => {
