@@ -9,6 +9,7 @@ import {
 } from '../editor/project/pages.js';
 import { closeStep, openStep } from '../editor/edit.js';
 import { historyState } from '../editor/project/history.js';
+import { makeStarterDocument } from '../editor/project/templates.js';
 import { state } from '../editor/state.js';
 import { element, row, section, text } from './support/documents.js';
 import { assertOneStep, footer, page, siteOf, start, templateLikeSite, undoDepth } from './support/editing.js';
@@ -257,4 +258,16 @@ test('showing a page clears the selection without a change of the document', () 
   assert.equal(historyState().canUndo, false);
   assert.equal(showPage('pg-b'), false);
   assert.equal(showPage('pg-gone'), false);
+});
+
+test('the starter page gets a second page without notes, and its copy links to its own gallery', () => {
+  start(makeStarterDocument());
+  assert.deepEqual(addPage().notes, '');
+  assert.deepEqual(state.doc.site.pages.map((each) => [each.name, each.inNav, each.navLabel]),
+    [['Home', true, 'Home'], ['New page', true, 'New page']]);
+  assert.equal('sectionTicks' in (state.doc.site.settings.nav ?? {}), false);
+  assert.equal(copyPage('home').notes, '');
+  const copy = state.doc.site.pages[1];
+  assert.equal(copy.sections[0].rows[3].elements[0].props.link, '#' + copy.sections[1].id);
+  assert.notEqual(copy.sections[1].id, 'sec-gallery');
 });
