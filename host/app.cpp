@@ -59,7 +59,7 @@ void App::build_main_window(const std::string& page, bool pipette_available) {
 
   main_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
                                             "user-content-manager", scripts, nullptr));
-  labels_[main_view_] = "main";
+  add_view(main_view_, "main");
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
 
   main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -88,6 +88,13 @@ void App::start_curtain_fallback() {
 std::string App::label_of(WebKitWebView* view) const {
   const auto found = labels_.find(view);
   return found == labels_.end() ? "" : found->second;
+}
+
+void App::add_view(WebKitWebView* view, const std::string& label) { labels_[view] = label; }
+
+void App::forget_view(WebKitWebView* view) {
+  labels_.erase(view);
+  if (labels_.empty()) gtk_main_quit();
 }
 
 void App::show_main() {
@@ -137,10 +144,10 @@ gboolean App::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
 
 void App::on_destroy(GtkWidget*, gpointer self) {
   App& app = *static_cast<App*>(self);
-  app.labels_.erase(app.main_view_);
+  WebKitWebView* view = app.main_view_;
   app.main_view_ = nullptr;
   app.main_window_ = nullptr;
-  if (app.labels_.empty()) gtk_main_quit();
+  app.forget_view(view);
 }
 
 void App::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
