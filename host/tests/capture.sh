@@ -6,7 +6,7 @@ tests=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
 start_display
-# xsetroot's plain colour does not show on this Xvfb; a tiled background picture does.
+# xsetroot's plain colour does not always show on this Xvfb; a tiled background picture does.
 display -window root -size 64x64 xc:'#a1b2c3' 2>/dev/null
 check "capture on a 24-bit screen" env LOOMWELL_CAPTURE_ROOT=a1b2c3 "$tests" --gtest_filter='Capture.*'
 

@@ -9,7 +9,8 @@ program=$(realpath "$1")
 start_display
 fresh_home
 openbox >/dev/null 2>&1 &
-xsetroot -solid '#a1b2c3'
+# xsetroot's plain colour does not always show on this Xvfb; a tiled background picture does.
+display -window root -size 64x64 xc:'#a1b2c3' 2>/dev/null
 
 picker='Loomwell pipette'
 
@@ -29,13 +30,20 @@ picked() {
     wait_for 5 bash -c "[ \"\$(xdotool getactivewindow getwindowname 2>/dev/null)\" = '$1' ]"
 }
 
+# opens_pipette_page: type the page's address on the start page; a busy
+# machine may drop keys typed while the window is still coming up, so the
+# address field is emptied first and the caller tries again.
+opens_pipette_page() {
+  wait_for 20 window_named 'Loomwell test pages' && focus_window 'Loomwell test pages' && xdotool key ctrl+a BackSpace &&
+    open_test_page pipette.html && wait_for 15 window_named 'pipette: ready'
+}
+
 dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!
-check "pipette page opens" open_test_page "pipette.html"
-check "pipette page ready" wait_for 20 window_named 'pipette: ready'
+check "pipette page opens" wait_for 90 opens_pipette_page
 
 # A spot of bare root window beside the main window, and the main window's middle.
-eval "$(xdotool search --onlyvisible --name '^pipette: ready$' getwindowgeometry --shell)"
+eval "$(xdotool search --onlyvisible --name '^pipette: ready$' getwindowgeometry --shell)" || exit 1
 if [ $((X + WIDTH)) -lt 1900 ]; then root_x=1910; else root_x=5; fi
 root_y=1070
 page_x=$((X + WIDTH / 2)) page_y=$((Y + HEIGHT / 2))

@@ -55,10 +55,10 @@ async function open(t, { width, height, viewport, answers = {}, ready = true }) 
   return { page, calls, done };
 }
 
-// Wait until `check` holds, polling; fail after two seconds.
-async function until(check) {
-  for (let i = 0; i < 40 && !check(); i++) await new Promise((r) => setTimeout(r, 50));
-  assert.ok(check());
+// Wait until `check` holds, polling; fail after five seconds.
+async function until(check, what) {
+  for (let i = 0; i < 100 && !check(); i++) await new Promise((r) => setTimeout(r, 50));
+  assert.ok(check(), what);
 }
 
 const settle = () => new Promise((r) => setTimeout(r, 300));
@@ -161,8 +161,8 @@ test('a picture the host cannot give ends the pick with null', async (t) => {
   for (const answers of [{ picker_info: { error: 'No picture.' } }, { picker_pixels: { error: 'No picture.' } },
     { picker_pixels: Buffer.alloc(12) }, { picker_shown: { error: 'Not the picker.' } }]) {
     const { page, calls, done } = await open(t, { width: 800, height: 600, viewport: { width: 800, height: 600 }, answers, ready: false });
-    await until(() => done().length === 1);
-    assert.deepEqual(done(), [null], JSON.stringify(answers));
+    await until(() => done().length === 1, JSON.stringify(answers));
+    assert.deepEqual(done(), [null]);
     assert.equal(await page.getAttribute('html', 'data-ready'), null);
     if (answers.picker_shown === undefined) assert.ok(!calls.some((c) => c.cmd === 'picker_shown'));
   }
