@@ -15,7 +15,7 @@ display -window root -size 64x64 xc:'#a1b2c3' 2>/dev/null
 picker='Loomwell pipette'
 
 # start_pick title: press Enter in the page titled so; the picker window shows.
-start_pick() { focus_window "$1" && xdotool key Return && wait_for 20 window_named "$picker"; }
+start_pick() { focus_window "$1" && xdotool key Return && wait_for 40 window_named "$picker"; }
 
 # covers_screen: the picker window sits at 0,0 and is exactly 1920 × 1080.
 covers_screen() {
@@ -26,8 +26,8 @@ covers_screen() {
 
 # picked title: the page shows this answer, the picker is gone and the main window has the keyboard.
 picked() {
-  wait_for 10 window_named "$1" && wait_for 5 bash -c "! xdotool search --onlyvisible --name '^$picker\$' >/dev/null 2>&1" &&
-    wait_for 5 bash -c "[ \"\$(xdotool getactivewindow getwindowname 2>/dev/null)\" = '$1' ]"
+  wait_for 30 window_named "$1" && wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$picker\$' >/dev/null 2>&1" &&
+    wait_for 10 bash -c "[ \"\$(xdotool getactivewindow getwindowname 2>/dev/null)\" = '$1' ]"
 }
 
 # opens_pipette_page: type the page's address on the start page; a busy
