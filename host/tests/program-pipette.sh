@@ -6,9 +6,7 @@ set -u
 program=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
-start_display
-fresh_home
-openbox >/dev/null 2>&1 &
+start_desktop
 # xsetroot's plain colour does not always show on this Xvfb; a tiled background picture does.
 display -window root -size 64x64 xc:'#a1b2c3' 2>/dev/null
 
