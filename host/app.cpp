@@ -66,7 +66,7 @@ void App::build_main_window(const std::string& page, bool pipette_available) {
   main_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
                                             "user-content-manager", scripts, "is-controlled-by-automation",
                                             automated_, nullptr));
-  labels_[main_view_] = "main";
+  add_view(main_view_, "main");
   // The driver ends its session by closing the view: the program ends, with no question asked.
   if (automated_) g_signal_connect(main_view_, "close", G_CALLBACK(on_automation_close), this);
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
@@ -97,6 +97,13 @@ void App::start_curtain_fallback() {
 std::string App::label_of(WebKitWebView* view) const {
   const auto found = labels_.find(view);
   return found == labels_.end() ? "" : found->second;
+}
+
+void App::add_view(WebKitWebView* view, const std::string& label) { labels_[view] = label; }
+
+void App::forget_view(WebKitWebView* view) {
+  labels_.erase(view);
+  if (labels_.empty()) gtk_main_quit();
 }
 
 void App::show_main() {
@@ -146,10 +153,10 @@ gboolean App::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
 
 void App::on_destroy(GtkWidget*, gpointer self) {
   App& app = *static_cast<App*>(self);
-  app.labels_.erase(app.main_view_);
+  WebKitWebView* view = app.main_view_;
   app.main_view_ = nullptr;
   app.main_window_ = nullptr;
-  if (app.labels_.empty()) gtk_main_quit();
+  app.forget_view(view);
 }
 
 void App::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {

@@ -8,6 +8,7 @@
 #include <webkit2/webkit2.h>
 
 #include "channel.h"
+#include "pipette/picker_window.h"
 #include "shell.h"
 #include "state.h"
 
@@ -32,6 +33,11 @@ class App final : public Shell {
   void start_curtain_fallback();
   // Label of the window showing `view`, or "" for a view that is not ours.
   std::string label_of(WebKitWebView* view) const;
+  // Answer calls from `view` as the window labelled `label`.
+  void add_view(WebKitWebView* view, const std::string& label);
+  // Stop answering calls from a destroyed window's `view`; quit when it was the last.
+  void forget_view(WebKitWebView* view);
+  WebKitWebContext* web_context() const { return web_context_; }
 
   void show_main() override;
   void hide_main() override;
@@ -41,6 +47,7 @@ class App final : public Shell {
   void open_default(const std::string& uri) override;
   void after(std::chrono::milliseconds delay, std::function<void()> task) override;
   GtkWindow* dialog_parent() override;
+  pipette::Screen* screen() override { return &picker_; }
 
  private:
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
@@ -58,6 +65,7 @@ class App final : public Shell {
   WebKitWebView* main_view_ = nullptr;
   bool automated_ = false;
   std::map<WebKitWebView*, std::string> labels_;
+  pipette::PickerWindow picker_{*this};
 };
 
 }  // namespace loomwell

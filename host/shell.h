@@ -8,6 +8,10 @@
 
 typedef struct _GtkWindow GtkWindow;
 
+namespace loomwell::pipette {
+class Screen;
+}
+
 namespace loomwell {
 
 class Shell {
@@ -28,6 +32,8 @@ class Shell {
   virtual void after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
   // The window native dialogs belong to (null without a display).
   virtual GtkWindow* dialog_parent() = 0;
+  // What the pipette reads and covers (null where there is no screen).
+  virtual pipette::Screen* screen() { return nullptr; }
 };
 
 }  // namespace loomwell

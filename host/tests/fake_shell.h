@@ -20,6 +20,7 @@ class FakeShell : public Shell {
   bool closed = false;
   bool page_reachable = true;
   std::vector<std::string> opened;
+  pipette::Screen* picker_screen = nullptr;  // what the pipette sees, when a test gives it one
 
   void show_main() override { visible = true, ++shown; }
   void hide_main() override { visible = false; }
@@ -34,6 +35,7 @@ class FakeShell : public Shell {
     timers_.emplace(now_ + delay, std::move(task));
   }
   GtkWindow* dialog_parent() override { return nullptr; }
+  pipette::Screen* screen() override { return picker_screen; }
 
   // Move the clock forward, running every task that falls due on the way.
   void advance(std::chrono::milliseconds by) {

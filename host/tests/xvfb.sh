@@ -24,11 +24,21 @@ report_checks() {
   [ "$failed" -eq 0 ]
 }
 
-# Start Xvfb on a display it picks itself (so parallel tests never collide) and use it.
+# start_display [WxHxDepth]: start Xvfb on a display it picks itself (so
+# parallel tests never collide) and use it; 1920x1080x24 unless told.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(cat "$work/display")
+  local named; named=$(mktemp "$work/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+  wait_for 10 test -s "$named" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(cat "$named")
+}
+
+# start_desktop: a display of our own with a fresh home and a window manager
+# (close requests and keeping windows above need one).
+start_desktop() {
+  start_display
+  fresh_home
+  openbox >/dev/null 2>&1 &
 }
 
 # A fresh home inside the scratch folder: no settings, storage or recent files of anyone's.
