@@ -80,8 +80,9 @@ struct Arg {
 };
 
 // One row of the command table. A command either answers at once (`run`) or
-// waits for the person and answers later through the reply (`wait`); make rows
-// with `immediate` and `waiting` below.
+// answers later through the reply (`wait`): once the person has answered, or
+// once its work off the main loop is done. Make rows with `immediate` and
+// `waiting` below.
 struct Command {
   std::string name;
   Caller caller = Caller::Any;
@@ -101,7 +102,7 @@ inline Command immediate(std::string name, Caller caller, std::vector<Arg> args,
   return {std::move(name), caller, std::move(wrong_caller_error), std::move(args), std::move(run), nullptr};
 }
 
-// Make a row for a command that waits for the person and answers through its reply.
+// Make a row for a command that answers later through its reply.
 inline Command waiting(std::string name, Caller caller, std::vector<Arg> args, Wait wait,
                        std::string wrong_caller_error = "") {
   return {std::move(name), caller, std::move(wrong_caller_error), std::move(args), nullptr, std::move(wait)};
