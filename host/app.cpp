@@ -34,6 +34,10 @@ void add_script(WebKitUserContentManager* scripts, const std::string& source) {
   webkit_user_content_manager_add_script(scripts, script);
 }
 
+// Every download is refused: the page saves and exports through the host, and
+// the engine's own handling would write into the home folder unasked.
+void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) { webkit_download_cancel(download); }
+
 GList* window_icons() {
   GList* icons = nullptr;
   for (const char* path : {"/icons/loomwell-32.png", "/icons/loomwell-128.png", "/icons/loomwell-256.png"}) {
@@ -47,6 +51,7 @@ GList* window_icons() {
 App::App() : commands_(command_table()) {
   web_context_ = persistent_web_context();
   register_private_scheme(web_context_, *this);
+  g_signal_connect(web_context_, "download-started", G_CALLBACK(refuse_download), nullptr);
 }
 
 App::~App() { g_clear_object(&web_context_); }
@@ -57,15 +62,16 @@ void App::allow_automation() {
   g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started), this);
 }
 
-void App::build_main_window(const std::string& page, bool pipette_available) {
+bool App::build_main_window(const std::string& page, bool pipette_available) {
   g_autoptr(WebKitUserContentManager) scripts = webkit_user_content_manager_new();
   add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
   add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
   add_script(scripts, resource_text("/bridge.js"));
 
-  main_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
-                                            "user-content-manager", scripts, "is-controlled-by-automation",
-                                            automated_, nullptr));
+  gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", scripts,
+                               "is-controlled-by-automation", automated_, nullptr);
+  if (!WEBKIT_IS_WEB_VIEW(view)) return false;
+  main_view_ = WEBKIT_WEB_VIEW(view);
   add_view(main_view_, "main");
   // The driver ends its session by closing the view: the program ends, with no question asked.
   if (automated_) g_signal_connect(main_view_, "close", G_CALLBACK(on_automation_close), this);
@@ -88,6 +94,7 @@ void App::build_main_window(const std::string& page, bool pipette_available) {
   g_signal_connect(main_window_, "destroy", G_CALLBACK(on_destroy), this);
 
   webkit_web_view_load_uri(main_view_, page_uri(page).c_str());
+  return true;
 }
 
 void App::start_curtain_fallback() {
@@ -131,7 +138,15 @@ void App::close_main() {
 }
 
 void App::open_default(const std::string& uri) {
-  g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
+  // Finding and starting the default application can take a while (it may ask
+  // D-Bus), so it runs asynchronously; the launch context carries the window's
+  // display and the time of the person's action, so the opened program comes
+  // to the front over this window. Failures are ignored.
+  GdkDisplay* display = main_window_ ? gtk_widget_get_display(main_window_) : gdk_display_get_default();
+  g_autoptr(GdkAppLaunchContext) launch = display ? gdk_display_get_app_launch_context(display) : nullptr;
+  if (launch) gdk_app_launch_context_set_timestamp(launch, gtk_get_current_event_time());
+  g_app_info_launch_default_for_uri_async(uri.c_str(), launch ? G_APP_LAUNCH_CONTEXT(launch) : nullptr, nullptr,
+                                          nullptr, nullptr);
 }
 
 void App::after(std::chrono::milliseconds delay, std::function<void()> task) {

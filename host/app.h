@@ -27,8 +27,9 @@ class App final : public Shell {
 
   // Let WebKitWebDriver drive the main window (automation build only); call before build_main_window.
   void allow_automation();
-  // Build the hidden main window and start loading `page` from the private origin.
-  void build_main_window(const std::string& page, bool pipette_available);
+  // Build the hidden main window and start loading `page` from the private
+  // origin; false when the web view cannot be created.
+  bool build_main_window(const std::string& page, bool pipette_available);
   // Lift the curtain after five seconds if the page never reported ready.
   void start_curtain_fallback();
   // Label of the window showing `view`, or "" for a view that is not ours.

@@ -36,7 +36,10 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   // 4. The launch file from the command line goes into the launch slot here.
 
   // 5.-6. The hidden main window with its scripts, and the fallback that shows it.
-  app.build_main_window(LOOMWELL_START_PAGE, loomwell::pipette::available());
+  if (!app.build_main_window(LOOMWELL_START_PAGE, loomwell::pipette::available())) {
+    std::fprintf(stderr, "Loomwell could not start: the web view cannot be created\n");
+    return 1;
+  }
   app.start_curtain_fallback();
 
   // 7. The close guard and the command channel are connected; run until the last window goes.
