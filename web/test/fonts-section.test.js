@@ -1,5 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
+import './support/dom.js';
 import { fontsUsed, fontRules, fontSection, subsetsNeeded, canvasFontFaces, editorFontFace } from '../render/fonts.js';
 
 const text = (id, props) => ({ id, type: 'text', colSpan: 12, props });
@@ -33,6 +34,20 @@ test('Warm writes the normal faces only, until an em in body text adds Figtree i
   assert.match(plain, /^\/\* Fonts: Fraunces, Figtree\. SIL Open Font License 1\.1, https:\/\/openfontlicense\.org \*\/\n@font-face/);
   const italic = fontSection(site({ fonts: 'warm' }, heading, text('el-e', { text: 'Open <em>daily</em>' })));
   assert.deepEqual(faces(italic), ['CW Fraunces normal', 'CW Figtree normal', 'CW Figtree italic']);
+});
+
+test('italic faces follow the sanitised words, not the raw text', () => {
+  const cases = [
+    ['Open <i>daily</i>', true],
+    ['Open <EM class="x">daily</EM>', true],
+    ['Open <em></em>daily', false],
+    ['Open <em><script>x</script></em>daily', false],
+    ['Open &lt;em&gt;daily', false],
+  ];
+  for (const [words, italic] of cases) {
+    const css = fontSection(site({ fonts: 'clean' }, text('el-e', { text: words })));
+    assert.equal(faces(css).includes('CW Figtree italic'), italic, words);
+  }
 });
 
 test('every face rule carries its data, weights, style, swap and range', () => {
