@@ -124,3 +124,29 @@ test('a solid and an outline button side by side are the same height; an empty p
     await context.close();
   }
 });
+
+test('a Greek site draws its words in its chosen font', async () => {
+  const { page, context } = await open('greek/index.html', 1280);
+  const report = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const heading = document.querySelector('h1');
+    const width = (family) => {
+      const probe = heading.cloneNode(true);
+      probe.style.cssText = `font-family:${family};display:inline;white-space:nowrap`;
+      heading.after(probe);
+      const w = probe.getBoundingClientRect().width;
+      probe.remove();
+      return w;
+    };
+    const greekFaces = [...document.fonts].filter((face) => /U\+370/i.test(face.unicodeRange));
+    return {
+      greek: greekFaces.map((face) => `${face.family} ${face.status}`),
+      own: width('"CW Inter", Arial'),
+      fallback: width('Arial'),
+    };
+  });
+  assert.deepEqual(report.greek, ['CW Inter loaded']);
+  assert.notEqual(report.own, report.fallback);
+  await page.screenshot({ path: join(shots, 'greek-1280.png') });
+  await context.close();
+});

@@ -61,7 +61,7 @@ test('every face loads from its data and draws its own letters', async () => {
       const notLoaded = [...document.fonts].filter((face) => face.status !== 'loaded').map((face) => `${face.family} ${face.style} ${face.unicodeRange.slice(0, 12)}`);
       return { results, notLoaded, count: document.fonts.size };
     }, { faces, letters, sample });
-    assert.equal(report.count, 66);
+    assert.equal(report.count, 87);
     assert.deepEqual(report.notLoaded, []);
     for (const r of report.results) {
       assert.ok(r.differsFromFallback, `${r.key} draws like its fallback`);

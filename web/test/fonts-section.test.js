@@ -140,23 +140,30 @@ test('cards count: their texts and buttons are fonts the site uses', () => {
   assert.deepEqual(fontsUsed(site({}, card)), [['roboto', true]]);
 });
 
-test('the latin-ext subset ships only when the words need it', () => {
+test('the latin-ext, greek and cyrillic subsets ship only when the words need them', () => {
   const cases = [
     [[body], ['latin']],
     [[text('a', { text: 'Café, Straße, naïve — 5 €' })], ['latin']],
     [[text('a', { text: 'Győr' })], ['latin', 'latin-ext']],
     [[button('b', { text: 'Zadzwoń' })], ['latin', 'latin-ext']],
-    [[text('a', { text: 'Ελληνικά' })], ['latin']],
+    [[text('a', { text: 'Ελληνικά' })], ['latin', 'greek']],
+    [[text('a', { text: 'Українська' })], ['latin', 'cyrillic']],
+    [[text('a', { text: 'Русский, Ελληνικά, Kőbánya' })], ['latin', 'latin-ext', 'greek', 'cyrillic']],
   ];
   for (const [elements, subsets] of cases) assert.deepEqual(subsetsNeeded(site({}, ...elements)), subsets);
   assert.deepEqual(subsetsNeeded(site({ siteName: 'Čajovna' })), ['latin', 'latin-ext']);
   const css = fontSection(site({ fonts: 'clean' }, text('a', { text: 'Kőbánya' })));
   assert.deepEqual(faces(css), ['CW Figtree normal', 'CW Figtree normal']);
   assert.match(css, /unicode-range:U\+0100-02BA,/);
+  // A font without a greek file ships what it has; the letters fall back to the next font of the stack.
+  assert.deepEqual(faces(fontSection(site({ fonts: 'clean' }, text('a', { text: 'Καλημέρα' })))), ['CW Figtree normal']);
+  assert.deepEqual(faces(fontSection(site({ fonts: { heading: 'inter', body: 'inter' } }, text('a', { text: 'Καλημέρα' })))),
+    ['CW Inter normal', 'CW Inter normal']);
 });
 
-test('the canvas loads every face with both subsets, and the editor its own face', () => {
-  assert.equal(faces(canvasFontFaces()).length, 64);
+test('the canvas loads every face with every subset it has, and the editor its own face', () => {
+  assert.equal(faces(canvasFontFaces()).length, 85);
+  assert.match(canvasFontFaces(), /font-family:"CW Inter";src:[^}]*unicode-range:U\+0370-0377,/);
   assert.deepEqual(faces(editorFontFace()), ['CW Science Gothic normal', 'CW Science Gothic normal']);
   assert.match(editorFontFace(), /font-weight:600 600;/);
 });
