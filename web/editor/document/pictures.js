@@ -19,7 +19,10 @@ const passesSvgCheck = rememberByText(isPlainSvgPicture, 8_000_000);
 /// Tell whether a value is an acceptable element picture: a data: URI of PNG, JPEG, GIF or WebP, or
 /// of an SVG that is a plain drawing (no script, handler, foreign content or outside reference).
 export function isPicture(value) {
-  return typeof value === 'string' && pictureStart.test(value) && (!svgStart.test(value) || passesSvgCheck(value));
+  if (typeof value !== 'string') return false;
+  // The patterns look at the start only; a short copy keeps them off the megabytes of a photo.
+  const start = value.slice(0, 32);
+  return pictureStart.test(start) && (!svgStart.test(start) || passesSvgCheck(value));
 }
 
 /// Read an element picture (`src`, a background `image`): the stored value when acceptable, else "" (no picture).
