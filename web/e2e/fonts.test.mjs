@@ -4,7 +4,8 @@ import { launchBrowser } from './browser.mjs';
 import { EDITOR_FACE, FONT_FACES, FONTS, canvasFontFaces, editorFontFace, fontStack } from '../render/fonts.js';
 
 const letters = ['ő', 'ű', 'č', 'ś', 'ß', 'é'];
-const sample = 'Fresh bread, Győr čaj śnieg Straße café ő ű';
+// Greek and Cyrillic words too, so that the faces of those subsets load where a font has them.
+const sample = 'Fresh bread, Győr čaj śnieg Straße café ő ű Ελλάδα Київ';
 
 // Every face as the CSS font shorthand that selects it, with the family's fallback stack.
 const faces = [...FONT_FACES, EDITOR_FACE].map((face) => {
