@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "commands.h"
+#include "link_policies.h"
 #include "transport.h"
 #include "values.h"
 
@@ -61,6 +62,7 @@ void App::build_main_window(const std::string& page, bool pipette_available) {
                                             "user-content-manager", scripts, nullptr));
   labels_[main_view_] = "main";
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  apply_link_policies(main_view_, *this);
 
   main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(main_window_);
@@ -98,6 +100,12 @@ void App::show_main() {
 
 void App::hide_main() {
   if (main_window_) gtk_widget_hide(main_window_);
+}
+
+void App::bring_main_forward() {
+  if (!main_window_ || !gtk_widget_get_visible(main_window_)) return;
+  gtk_window_deiconify(GTK_WINDOW(main_window_));
+  gtk_window_present(GTK_WINDOW(main_window_));
 }
 
 void App::set_main_title(const std::string& title) {

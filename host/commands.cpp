@@ -2,6 +2,8 @@
 
 #include "closing.h"
 #include "files.h"
+#include "launches.h"
+#include "links.h"
 #include "state.h"
 
 namespace loomwell {
@@ -18,7 +20,7 @@ std::vector<Command> command_table() {
          return Answer::none();
        }),
   };
-  for (auto group : {closing_commands(), file_commands()})
+  for (auto group : {closing_commands(), file_commands(), launch_commands(), link_commands()})
     rows.insert(rows.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include "last_file.h"
 #include "paths.h"
 #include "state.h"
 
@@ -39,9 +40,6 @@ Answer open_project(Context& ctx, const std::string& path) {
   return Answer::of({{"name", lossy_utf8(last_component(path))}, {"path", lossy_utf8(path)}, {"text", std::move(text)}});
 }
 
-void remember_as_last_file(Context&, const std::string&) {
-  // The last-file record ("last-file.txt") is kept by the launches module; this
-  // is the one place opening and writing hand it a path.
-}
+void remember_as_last_file(Context&, const std::string& path) { remember_last_file(path); }
 
 }  // namespace loomwell

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "app.h"
+#include "values.h"
 
 namespace loomwell {
 
 namespace {
 
-constexpr const char* kScheme = "loomwell";
+constexpr const char* kScheme = kPrivateScheme;
 constexpr const char* kInvokePrefix = "/__invoke/";
 
 void finish(WebKitURISchemeRequest* request, int status, const char* content_type, GBytes* body) {
