@@ -9,6 +9,7 @@
 #include "launches.h"
 #include "pipette/pipette.h"
 #include "single_instance.h"
+#include "values.h"
 
 // The page the main window opens on. The test build names one of its test pages.
 #ifndef LOOMWELL_START_PAGE
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
   }
 
   // 2. GTK provides the native dialogs and the opener of default applications.
-  // The arguments are left alone: they only name a project file.
+  // The arguments are left alone: they only name a project file. The window's
+  // class is the application identifier, which the desktop entry names.
+  g_set_prgname(loomwell::kAppId);
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return could_not_start(std::string("cannot open the display \"") + (display ? display : "") + "\"");

@@ -2,31 +2,14 @@
 # Outside links in the real program under Xvfb: links in a frame the bridge
 # cannot reach, the middle button, a link with a target and window.open never
 # make a window or move the page; web addresses reach the person's browser.
-# The browser here is a stand-in the desktop's own defaults name, which writes
-# each address it gets to a file. Usage: program-links.sh path/to/loomwell-test-pages
+# The browser is a stand-in that writes down each address it gets.
+# Usage: program-links.sh path/to/loomwell-test-pages
 set -u
 program=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
 start_desktop
-
-# The stand-in browser, made the default for web, email and file addresses.
-opened=$work/opened
-mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$opened" >"$work/browser"
-chmod +x "$work/browser"
-printf '[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/file;\n' \
-  "$work/browser" >"$XDG_DATA_HOME/applications/stand-in-browser.desktop"
-{
-  echo '[Default Applications]'
-  for type in x-scheme-handler/http x-scheme-handler/https x-scheme-handler/file text/plain; do
-    echo "$type=stand-in-browser.desktop"
-  done
-} >"$XDG_CONFIG_HOME/mimeapps.list"
-touch "$opened"
-
-# got address: the stand-in browser received this address.
-got() { grep -qxF "$1" "$opened"; }
+use_stand_in_browser
 
 dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!
@@ -40,16 +23,16 @@ window=$(xdotool search --onlyvisible --name "^$settled\$" | head -1)
 click() { xdotool mousemove --window "$window" "$2" "$3" click "$1"; }
 
 click 1 200 50
-check "a link on the page opens in the browser" wait_for 10 got https://example.com/page-link
+check "a link on the page opens in the browser" wait_for 10 opened_address https://example.com/page-link
 click 1 200 150
-check "a link in the frame opens in the browser" wait_for 10 got https://example.com/frame-link
+check "a link in the frame opens in the browser" wait_for 10 opened_address https://example.com/frame-link
 click 2 200 250
-check "a middle click in the frame opens the browser" wait_for 10 got https://example.com/frame-middle
+check "a middle click in the frame opens the browser" wait_for 10 opened_address https://example.com/frame-middle
 click 1 200 350
-check "a link with a target opens the browser" wait_for 10 got https://example.com/frame-target
+check "a link with a target opens the browser" wait_for 10 opened_address https://example.com/frame-target
 click 1 600 50  # the page itself, beside its link, takes the keys again
 xdotool key o
-check "window.open with a web address opens the browser" wait_for 10 got https://example.com/script-open
+check "window.open with a web address opens the browser" wait_for 10 opened_address https://example.com/script-open
 xdotool key p
 settled='links: frame loads 1, calls 2, windows 0'
 check "the page and its frame stayed, and window.open made no window" wait_for 10 window_named "$settled"
