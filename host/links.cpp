@@ -39,8 +39,10 @@ Answer open_link(Context& ctx, const Call& call) {
 
 ReadAddress read_address(const std::string& url) {
   g_autoptr(GError) error = nullptr;
-  // Escapes are kept as written, so the address handed on is the one the page gave.
-  g_autoptr(GUri) uri = g_uri_parse(url.c_str(), G_URI_FLAGS_ENCODED, &error);
+  // Escapes are kept as written, so the address handed on is the one the page
+  // gave; like a browser, the parser lets a stray "%" stand.
+  const auto flags = static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_PARSE_RELAXED);
+  g_autoptr(GUri) uri = g_uri_parse(url.c_str(), flags, &error);
   if (!uri) return {AddressKind::Other, "", error->message};
   g_autofree char* text = g_uri_to_string(uri);
   return {kind_of(uri), text, ""};

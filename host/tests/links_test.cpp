@@ -25,6 +25,7 @@ TEST(OpenLink, HandsOnlyWebEmailAndPhoneLinksToTheSystem) {
       {"http://loomwell.invalid/index.html", kOnlyOutside, ""},
       {"loomwell://app/index.html", kOnlyOutside, ""},
       {"http://", kOnlyOutside, ""},
+      {"https://example.com/100%", "", "https://example.com/100%"},
       {"/index.html", "URI is not absolute, and no base URI was provided", ""},
   };
   for (const auto& c : cases) {
@@ -43,6 +44,7 @@ TEST(LinkPolicies, KeepTheWindowOnTheProgramsOwnPages) {
   } cases[] = {
       {"loomwell://app/index.html", D::Allow, D::Refuse},
       {"data:text/html,<p>hi</p>", D::Allow, D::Refuse},
+      {"data:text/plain,100%", D::Allow, D::Refuse},
       {"blob:loomwell://app/1b2c", D::Allow, D::Refuse},
       {"about:blank", D::Allow, D::Refuse},
       {"about:srcdoc", D::Allow, D::Refuse},
