@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "commands.h"
+#include "link_policies.h"
 #include "transport.h"
 #include "values.h"
 
@@ -76,6 +77,7 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   // The driver ends its session by closing the view: the program ends, with no question asked.
   if (automated_) g_signal_connect(main_view_, "close", G_CALLBACK(on_automation_close), this);
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  apply_link_policies(main_view_, *this);
 
   main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(main_window_);
@@ -121,6 +123,12 @@ void App::show_main() {
 
 void App::hide_main() {
   if (main_window_) gtk_widget_hide(main_window_);
+}
+
+void App::bring_main_forward() {
+  if (!main_window_ || !gtk_widget_get_visible(main_window_)) return;
+  gtk_window_deiconify(GTK_WINDOW(main_window_));
+  gtk_window_present(GTK_WINDOW(main_window_));
 }
 
 void App::set_main_title(const std::string& title) {

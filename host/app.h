@@ -42,6 +42,7 @@ class App final : public Shell {
 
   void show_main() override;
   void hide_main() override;
+  void bring_main_forward() override;
   void set_main_title(const std::string& title) override;
   bool run_in_page(const std::string& script) override;
   void close_main() override;

@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include "file_order.h"
+#include "last_file.h"
 #include "paths.h"
 #include "state.h"
 
@@ -50,9 +51,6 @@ void open_project(Context& ctx, const std::string& path, Reply reply) {
       });
 }
 
-void remember_as_last_file(Context&, const std::string&) {
-  // The last-file record ("last-file.txt") is kept by the launches module; this
-  // is the one place opening and writing hand it a path.
-}
+void remember_as_last_file(Context&, const std::string& path) { remember_last_file(path); }
 
 }  // namespace loomwell

@@ -5,12 +5,13 @@
 
 #include "app.h"
 #include "arrival_order.h"
+#include "values.h"
 
 namespace loomwell {
 
 namespace {
 
-constexpr const char* kScheme = "loomwell";
+constexpr const char* kScheme = kPrivateScheme;
 constexpr const char* kPrivateOrigin = "loomwell://app";
 constexpr const char* kInvokePrefix = "/__invoke/";
 

@@ -17,6 +17,7 @@ class FakeShell : public Shell {
   std::string title = "Loomwell 2027";
   bool visible = false;
   int shown = 0;
+  int brought_forward = 0;
   bool closed = false;
   bool page_reachable = true;
   std::vector<std::string> opened;
@@ -24,6 +25,7 @@ class FakeShell : public Shell {
 
   void show_main() override { visible = true, ++shown; }
   void hide_main() override { visible = false; }
+  void bring_main_forward() override { ++brought_forward; }
   void set_main_title(const std::string& t) override { title = t; }
   bool run_in_page(const std::string& script) override {
     if (page_reachable) scripts.push_back(script);

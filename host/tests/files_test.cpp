@@ -49,14 +49,6 @@ struct Files : ::testing::Test, testing::Harness {
     return call("write_file", Json::object(), Bytes(text.begin(), text.end()), {{"x-path", path_header}});
   }
 
-  // Open a project file as the Open dialog does, running the main loop until it answers.
-  Answer open(const fs::path& path) {
-    std::optional<Answer> got;
-    open_project(ctx, path, [&](Answer a) { got = std::move(a); });
-    while (!got) g_main_context_iteration(nullptr, TRUE);
-    return *got;
-  }
-
   std::vector<std::string> entries() {
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(dir.path)) names.push_back(entry.path().filename());

@@ -11,6 +11,7 @@
 #include "channel.h"
 #include "commands.h"
 #include "fake_shell.h"
+#include "project_file.h"
 #include "state.h"
 
 namespace loomwell::testing {
@@ -35,6 +36,14 @@ struct Harness {
               std::map<std::string, std::string> headers = {}, const std::string& window = "main") {
     std::optional<Answer> got;
     send(command, std::move(args), [&](Answer a) { got = std::move(a); }, std::move(bytes), std::move(headers), window);
+    while (!got) g_main_context_iteration(nullptr, TRUE);
+    return *got;
+  }
+
+  // Open a project file as the Open dialog does, running the main loop until it answers.
+  Answer open(const std::string& path) {
+    std::optional<Answer> got;
+    open_project(ctx, path, [&](Answer a) { got = std::move(a); });
     while (!got) g_main_context_iteration(nullptr, TRUE);
     return *got;
   }
