@@ -15,6 +15,8 @@ export const state = {
   inPlace: null,
   // True while a series of small changes shares the one undo snapshot it took.
   openStep: false,
+  // What the open step edits when it was given a name (one page's name field), else null.
+  stepName: null,
   preview: false,
   // { id, time } of the last click on an element, for double clicks.
   lastClick: null,
