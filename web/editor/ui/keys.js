@@ -1,4 +1,6 @@
 // The editor's keyboard shortcuts: one listener on the document and one table of keys.
+import { deleteElement, duplicateElement } from '../project/elements.js';
+import { duplicateSection } from '../project/sections.js';
 import { state } from '../state.js';
 
 // Filled by the project-file and undo modules at start-up (save, save as, undo, redo).
@@ -6,7 +8,8 @@ const actions = { save() {}, saveAs() {}, undo() {}, redo() {} };
 
 const withCommand = (event) => event.ctrlKey || event.metaKey;
 const letter = (event) => event.key.toLowerCase();
-const selected = (...kinds) => kinds.includes(state.selection?.kind);
+const selected = (kind) => state.selection?.kind === kind;
+const selectedId = () => state.selection.id;
 
 // Each row: when the keys match, whether it also works while typing in a field, when it applies, what it does.
 const SHORTCUTS = [
@@ -15,6 +18,16 @@ const SHORTCUTS = [
   { keys: (e) => withCommand(e) && !e.shiftKey && letter(e) === 'z', run: () => actions.undo() },
   { keys: (e) => withCommand(e) && e.shiftKey && letter(e) === 'z', run: () => actions.redo() },
   { keys: (e) => withCommand(e) && letter(e) === 'y', run: () => actions.redo() },
+  {
+    keys: (e) => withCommand(e) && !e.shiftKey && !e.altKey && letter(e) === 'd',
+    when: () => selected('element') || selected('section'),
+    run: () => (selected('element') ? duplicateElement(selectedId()) : duplicateSection(selectedId())),
+  },
+  {
+    keys: (e) => e.key === 'Delete' || e.key === 'Backspace',
+    when: () => selected('element'),
+    run: () => deleteElement(selectedId()),
+  },
 ];
 
 /// Tell whether the focus is where the person types: a field, a list or anything editable.

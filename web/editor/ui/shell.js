@@ -1,12 +1,14 @@
 // Setting up the editor's frame: the view hooks, the canvas, the toolbar and the keys.
 import { editorFontFace } from '../../render/fonts/section.js';
 import { connectView } from '../state.js';
-import { redrawCanvas } from './canvas.js';
+import { redrawCanvas, whenRedrawn } from './canvas.js';
 import { writeHeadStyle } from './canvas-styles.js';
 import { clickBesideCanvas, clickCanvas } from './clicks.js';
 import { pressKey } from './keys.js';
+import { setUpPageDeleteDialog } from './page-delete.js';
 import { rebuildPanel } from './panel.js';
 import { setUpPreviewButtons } from './preview-toggle.js';
+import { refreshTabs, setUpTabs } from './tabs.js';
 import { setUpThemeButton } from './theme.js';
 import { followToolbarHeight } from './toolbar-height.js';
 
@@ -17,6 +19,9 @@ export function startShell() {
   followToolbarHeight();
   setUpThemeButton();
   setUpPreviewButtons();
+  setUpTabs();
+  whenRedrawn(refreshTabs);
+  setUpPageDeleteDialog();
   document.getElementById('canvas').addEventListener('click', clickCanvas);
   document.getElementById('canvasWrap').addEventListener('click', clickBesideCanvas);
   document.addEventListener('keydown', pressKey);
