@@ -68,11 +68,12 @@ const title = (page) => page.locator('#propTitle').innerText();
 const selected = (page) => page.locator('#canvas [data-selected="true"]')
   .evaluateAll((nodes) => nodes.map((node) => node.dataset.elId ?? node.dataset.rowId ?? node.dataset.sectionId ?? (node.hasAttribute('data-menu-bar') ? 'menu' : 'social')));
 
-test('the editor opens on the starter page, drawn for editing, with nothing selected', async () => {
+test('the built editor opens in a browser without the host, on the starter page drawn for editing', async () => {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(server.url + 'index.html');
+  assert.equal(await page.title(), 'Loomwell 2027');
   assert.match(await page.locator('#canvas').innerText(), /Café Luna/);
   assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
   assert.equal(await title(page), 'Your website');
