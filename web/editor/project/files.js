@@ -6,7 +6,7 @@ import { projectFileText } from '../document/format.js';
 import { pageList } from '../document/tree.js';
 import { whenChanged } from '../edit.js';
 import { state, view } from '../state.js';
-import { clearHistory, takeSnapshot } from './history.js';
+import { changeMade, clearHistory, takeSnapshot } from './history.js';
 import { file, fileLabel, isProjectFileName, resetFileState, savedNameFor, suggestedFileName } from './file-state.js';
 
 /// Holds the messages of opening and saving.
@@ -89,6 +89,7 @@ export function showDocument(doc, { keepHistory = false } = {}) {
 export function startNewDocument(doc, template = null) {
   view.endInPlaceEdit();
   takeSnapshot();
+  changeMade();
   showDocument(doc, { keepHistory: true });
   resetFileState({ template });
   env.hideGallery();
