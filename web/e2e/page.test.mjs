@@ -22,7 +22,7 @@ test('the built editor page opens in a browser without the host', async () => {
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(server.url + 'index.html');
   assert.equal(await page.title(), 'Loomwell 2027');
-  assert.match(await page.locator('#editor').innerText(), /Loomwell 2027/);
+  assert.match(await page.locator('#canvas').innerText(), /Café Luna/);
   assert.deepEqual(errors, []);
   await page.close();
 });

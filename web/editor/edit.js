@@ -22,9 +22,12 @@ export function edit(change, { panel = true } = {}) {
 }
 
 /// Make a change that belongs to the open step (typing in a field, dragging a colour):
-/// the first change of a step takes the snapshot, the rest join it.
-export function editInStep(change, { panel = false } = {}) {
+/// the first change of a step takes the snapshot, the rest join it. A named `step` (such as
+/// one page's name field) does not join an open step of another name: that one closes first.
+export function editInStep(change, { panel = false, step = null } = {}) {
+  if (state.openStep && step && state.stepName && state.stepName !== step) closeStep();
   openStep();
+  if (step) state.stepName = step;
   const result = change(state.doc);
   if (result === false) return false;
   markChanged({ panel });
@@ -41,6 +44,7 @@ export function openStep() {
 /// Close the open step, so the next change takes a snapshot of its own.
 export function closeStep() {
   state.openStep = false;
+  state.stepName = null;
 }
 
 /// Finish a completed change: the snapshot stays, the canvas (and the panel) redraw, and

@@ -1,2 +1,9 @@
-// The editor page's start-up: tell the host once the page has settled.
+// The editor page's start-up: the starter document on the canvas, then tell the host.
+import { makeStarterDocument } from './project/templates.js';
+import { state } from './state.js';
+import { startShell } from './ui/shell.js';
+
+state.doc = makeStarterDocument();
+state.pageId = 'home';
+startShell();
 window.LoomwellHost?.ready();

@@ -15,6 +15,8 @@ export const state = {
   inPlace: null,
   // True while a series of small changes shares the one undo snapshot it took.
   openStep: false,
+  // What the open step edits when it was given a name (one page's name field), else null.
+  stepName: null,
   preview: false,
   // { id, time } of the last click on an element, for double clicks.
   lastClick: null,
@@ -28,6 +30,12 @@ export const view = {
   redraw() {},
   rebuildPanel() {},
   refreshHistoryButtons() {},
+  // A double click on a text or button starts typing on the canvas (its element's node).
+  startInPlaceEdit() {},
+  // A double click on a picture opens the photo chooser for that element (its id).
+  choosePhoto() {},
+  // Entering preview fills the preview frame with the current page as exported.
+  fillPreview() {},
 };
 
 /// Connect the interface's parts to the shared view hooks.

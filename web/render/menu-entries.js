@@ -5,8 +5,8 @@ import { isNonBlank } from '../editor/document/values.js';
 import { safeHref } from '../editor/document/links.js';
 import { resolveLink } from './links.js';
 
-// A page or section is a menu item when it is ticked and has a label that is not blank.
-const isMenuItem = (thing) => thing.inNav === true && isNonBlank(thing.navLabel);
+/// Tell whether a page or section is a menu item: ticked, with a label that is not blank.
+export const isMenuItem = (thing) => thing.inNav === true && isNonBlank(thing.navLabel);
 
 const sectionEntries = (sections) => sections.filter(isMenuItem)
   .map((section) => ({ href: '#' + section.id, label: section.navLabel.trim() }));
