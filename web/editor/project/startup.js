@@ -130,15 +130,16 @@ export function makeStartup(env) {
   return {
     /// Run the start-up sequence; resolves when it has settled (or waits on the restore offer).
     async run() {
-      askSystem();
-      await takeLaunchFile();
-      const saved = await env.autosave.find();
-      if (saved !== null && (await offerRestore(saved))) return;
-      if (await finish()) {
+      try {
+        askSystem();
+        await takeLaunchFile();
+        const saved = await env.autosave.find();
+        if (saved !== null && (await offerRestore(saved))) return;
+        if (!(await finish())) await followChoice();
+      } finally {
+        // Whatever happened, the window must appear.
         ready();
-        return;
       }
-      await followChoice();
     },
     /// Take a file from the host: opened at once after start-up, else kept as the pending file.
     receive,
