@@ -242,6 +242,34 @@ test('the tab strip scrolls with its arrows when the tabs do not fit', async () 
   await close();
 });
 
+test('Preview hides the editing frame, offers the widths and the pages, and goes back', async () => {
+  const { page, errors, close } = await openEditor({ doc: fixtureSite(['Home', 'Prices']) });
+  const bodyClasses = () => page.evaluate(() => document.body.className);
+  await page.click('[data-el-id="el-note"]');
+  await page.click('#btnPreview');
+  assert.equal(await bodyClasses(), 'preview');
+  assert.equal(await page.locator('#btnPreview').innerText(), 'Back to Editing');
+  assert.equal(await title(page), 'Your website', 'previewing selects nothing');
+  for (const hidden of ['#canvas', '#palette', '#propPanel', '#pageTabs', '#btnHelp']) {
+    assert.equal(await page.locator(hidden).isHidden(), true, hidden);
+  }
+  assert.equal(await page.locator('#previewFrame').isVisible(), true);
+  assert.deepEqual(await page.locator('#previewPage option').allInnerTexts(), ['Home', 'Prices']);
+
+  await page.click('#btnWidthPhone');
+  assert.equal(await bodyClasses(), 'preview phonePreview');
+  await page.selectOption('#previewPage', 'pg-1');
+  assert.equal(await page.locator('.pTab[aria-selected="true"]').getAttribute('data-page-tab'), 'pg-1');
+
+  await page.click('#btnPreview');
+  assert.equal(await bodyClasses(), '');
+  assert.equal(await page.locator('#btnPreview').innerText(), 'Preview');
+  assert.equal(await page.locator('#canvas').isVisible(), true);
+  assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('the editor opens dark; a light choice survives a reload', async () => {
   const page = await browser.newPage();
   await page.goto(server.url + 'index.html');
