@@ -113,6 +113,24 @@ test('a click selects what lies under the pointer, and the panel title says what
   await close();
 });
 
+test("a hovered card child is outlined and its card is not; a selection's outline stays", async () => {
+  const { page, errors, close } = await openEditor();
+  const outline = (id) => page.locator(`[data-el-id="${id}"]`).evaluate((node) => {
+    const look = getComputedStyle(node);
+    return look.outlineStyle === 'none' ? 'none' : `${look.outlineStyle} ${look.outlineWidth}`;
+  });
+  await page.hover('[data-el-id="el-card"]', { position: { x: 4, y: 4 } });
+  assert.equal(await outline('el-card'), 'dashed 1px');
+  await page.hover('[data-el-id="el-child"]');
+  assert.equal(await outline('el-child'), 'dashed 1px');
+  assert.equal(await outline('el-card'), 'none');
+  await page.click('[data-el-id="el-card"]', { position: { x: 4, y: 4 } });
+  await page.hover('[data-el-id="el-child"]');
+  assert.equal(await outline('el-card'), 'solid 2px');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('a click on a link in a text selects the text and that link, without going anywhere', async () => {
   const { page, errors, close } = await openEditor();
   await page.click('#canvas a[href="https://example.com/a"]');
