@@ -233,3 +233,17 @@ test('a new document can be undone back to the previous one, which counts as uns
   assert.equal(state.doc.site.settings.siteName, 'Mine');
   assert.equal(file.unsaved, true);
 });
+
+test('Save pressed again while the Save dialog is open asks only once', async () => {
+  let asked = 0;
+  let choose;
+  setUp({ picker: () => { asked += 1; return new Promise((resolve) => { choose = resolve; }); } });
+  change();
+  const first = save();
+  const second = save();
+  assert.equal(second, first);
+  await new Promise((resolve) => setImmediate(resolve));
+  choose(fakeHandle('once.loomwell'));
+  assert.ok(await first);
+  assert.equal(asked, 1);
+});

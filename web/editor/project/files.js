@@ -45,6 +45,7 @@ let changes = 0;
 // Counts files from the host that were read, so a slow answer can tell that another file came first.
 let hostFilesRead = 0;
 let closing = null;
+let saving = null;
 
 /// Connect the flows to the page's surroundings and start following changes.
 export function connectFiles(parts) {
@@ -98,7 +99,13 @@ export function startNewDocument(doc, template = null) {
 }
 
 /// Save the current document; with `ask`, always ask where (Save As). Resolves to whether it saved.
-export async function save({ ask = false } = {}) {
+/// A Save pressed while one is still running joins it instead of asking a second time.
+export function save({ ask = false } = {}) {
+  if (!saving) saving = saveNow(ask).finally(() => { saving = null; });
+  return saving;
+}
+
+async function saveNow(ask) {
   const text = projectFileText(state.doc);
   const changesBefore = changes;
   if (env.pickSaveFile && file.handle && !ask) {
