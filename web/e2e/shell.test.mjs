@@ -68,11 +68,12 @@ const title = (page) => page.locator('#propTitle').innerText();
 const selected = (page) => page.locator('#canvas [data-selected="true"]')
   .evaluateAll((nodes) => nodes.map((node) => node.dataset.elId ?? node.dataset.rowId ?? node.dataset.sectionId ?? (node.hasAttribute('data-menu-bar') ? 'menu' : 'social')));
 
-test('the editor opens on the starter page, drawn for editing, with nothing selected', async () => {
+test('the built editor opens in a browser without the host, on the starter page drawn for editing', async () => {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(server.url + 'index.html');
+  assert.equal(await page.title(), 'Loomwell 2027');
   assert.match(await page.locator('#canvas').innerText(), /Café Luna/);
   assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
   assert.equal(await title(page), 'Your website');
@@ -108,6 +109,24 @@ test('a click selects what lies under the pointer, and the panel title says what
     assert.deepEqual(await selected(page), marked, what);
   }
   assert.equal(page.url(), server.url + 'index.html', 'no link navigated');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test("a hovered card child is outlined and its card is not; a selection's outline stays", async () => {
+  const { page, errors, close } = await openEditor();
+  const outline = (id) => page.locator(`[data-el-id="${id}"]`).evaluate((node) => {
+    const look = getComputedStyle(node);
+    return look.outlineStyle === 'none' ? 'none' : `${look.outlineStyle} ${look.outlineWidth}`;
+  });
+  await page.hover('[data-el-id="el-card"]', { position: { x: 4, y: 4 } });
+  assert.equal(await outline('el-card'), 'dashed 1px');
+  await page.hover('[data-el-id="el-child"]');
+  assert.equal(await outline('el-child'), 'dashed 1px');
+  assert.equal(await outline('el-card'), 'none');
+  await page.click('[data-el-id="el-card"]', { position: { x: 4, y: 4 } });
+  await page.hover('[data-el-id="el-child"]');
+  assert.equal(await outline('el-card'), 'solid 2px');
   assert.deepEqual(errors, []);
   await close();
 });
@@ -237,6 +256,34 @@ test('the tab strip scrolls with its arrows when the tabs do not fit', async () 
   assert.ok(shown, 'the current tab is scrolled into view');
   assert.equal(await page.locator('#ptNext').isHidden(), true);
   assert.ok(await scrolled() > 0);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('Preview hides the editing frame, offers the widths and the pages, and goes back', async () => {
+  const { page, errors, close } = await openEditor({ doc: fixtureSite(['Home', 'Prices']) });
+  const bodyClasses = () => page.evaluate(() => document.body.className);
+  await page.click('[data-el-id="el-note"]');
+  await page.click('#btnPreview');
+  assert.equal(await bodyClasses(), 'preview');
+  assert.equal(await page.locator('#btnPreview').innerText(), 'Back to Editing');
+  assert.equal(await title(page), 'Your website', 'previewing selects nothing');
+  for (const hidden of ['#canvas', '#palette', '#propPanel', '#pageTabs', '#btnHelp']) {
+    assert.equal(await page.locator(hidden).isHidden(), true, hidden);
+  }
+  assert.equal(await page.locator('#previewFrame').isVisible(), true);
+  assert.deepEqual(await page.locator('#previewPage option').allInnerTexts(), ['Home', 'Prices']);
+
+  await page.click('#btnWidthPhone');
+  assert.equal(await bodyClasses(), 'preview phonePreview');
+  await page.selectOption('#previewPage', 'pg-1');
+  assert.equal(await page.locator('.pTab[aria-selected="true"]').getAttribute('data-page-tab'), 'pg-1');
+
+  await page.click('#btnPreview');
+  assert.equal(await bodyClasses(), '');
+  assert.equal(await page.locator('#btnPreview').innerText(), 'Preview');
+  assert.equal(await page.locator('#canvas').isVisible(), true);
+  assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
   assert.deepEqual(errors, []);
   await close();
 });

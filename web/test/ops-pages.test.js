@@ -7,8 +7,9 @@ import {
   addPage, copyPage, deletePage, deletePageQuestion, menuCount, movePage, renamePage, setPageDescription, showPage, tabLabel,
   useSiteDescription,
 } from '../editor/project/pages.js';
-import { closeStep } from '../editor/edit.js';
+import { closeStep, openStep } from '../editor/edit.js';
 import { historyState } from '../editor/project/history.js';
+import { makeStarterDocument } from '../editor/project/templates.js';
 import { state } from '../editor/state.js';
 import { element, row, section, text } from './support/documents.js';
 import { assertOneStep, footer, page, siteOf, start, templateLikeSite, undoDepth } from './support/editing.js';
@@ -201,8 +202,8 @@ test('tab labels keep 20 characters and cut longer names to 19 and an ellipsis',
 test('renaming a page keeps a menu label that matched it in step, one undo step per page', () => {
   start(siteOf([page('home', 'Home'), page('pg-b', 'Menu', [], { inNav: true, navLabel: 'Menu' }),
     page('pg-c', 'Prices', [], { inNav: true, navLabel: 'Our prices' })]));
-  for (const name of ['Men', 'Me', 'Drinks']) renamePage('pg-b', name);
-  renamePage('pg-c', 'Costs');
+  for (const name of ['Men', 'Me', 'Drinks']) assert.equal(renamePage('pg-b', name), true);
+  assert.equal(renamePage('pg-c', 'Costs'), true);
   const [, b, c] = state.doc.site.pages;
   assert.deepEqual([b.name, b.navLabel], ['Drinks', 'Drinks']);
   assert.deepEqual([c.name, c.navLabel], ['Costs', 'Our prices']);
@@ -210,9 +211,17 @@ test('renaming a page keeps a menu label that matched it in step, one undo step 
   assert.equal(undoDepth(), 2);
 });
 
+test('typing a page name joins the step its field opened on focus', () => {
+  start(siteOf([page('home', 'Home'), page('pg-b', 'Menu')]));
+  openStep();
+  for (const name of ['Men', 'Me']) renamePage('pg-b', name);
+  closeStep();
+  assert.equal(undoDepth(), 1);
+});
+
 test('a page description is cut to 160 characters, and a blank one is removed', () => {
   start(siteOf([page('home', 'Home'), page('pg-b', 'B')]));
-  setPageDescription('pg-b', 'é'.repeat(170));
+  assert.equal(setPageDescription('pg-b', 'é'.repeat(170)), true);
   assert.equal(state.doc.site.pages[1].description, 'é'.repeat(160));
   setPageDescription('pg-b', '   ');
   assert.equal('description' in state.doc.site.pages[1], false);
@@ -249,4 +258,16 @@ test('showing a page clears the selection without a change of the document', () 
   assert.equal(historyState().canUndo, false);
   assert.equal(showPage('pg-b'), false);
   assert.equal(showPage('pg-gone'), false);
+});
+
+test('the starter page gets a second page without notes, and its copy links to its own gallery', () => {
+  start(makeStarterDocument());
+  assert.deepEqual(addPage().notes, '');
+  assert.deepEqual(state.doc.site.pages.map((each) => [each.name, each.inNav, each.navLabel]),
+    [['Home', true, 'Home'], ['New page', true, 'New page']]);
+  assert.equal('sectionTicks' in (state.doc.site.settings.nav ?? {}), false);
+  assert.equal(copyPage('home').notes, '');
+  const copy = state.doc.site.pages[1];
+  assert.equal(copy.sections[0].rows[3].elements[0].props.link, '#' + copy.sections[1].id);
+  assert.notEqual(copy.sections[1].id, 'sec-gallery');
 });

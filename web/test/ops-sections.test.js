@@ -183,7 +183,7 @@ test('the name note says who sees the name', () => {
 
 test('typing a section name is one step and may leave the name empty', () => {
   start(siteOf([page('home', 'Home', [section('a', [], { sectionType: 'about' })])]));
-  for (const name of ['Abou', 'Our', '']) setSectionName('a', name);
+  for (const name of ['Abou', 'Our', '']) assert.equal(setSectionName('a', name), true);
   closeStep();
   assert.equal(state.doc.site.pages[0].sections[0].navLabel, '');
   assert.equal(undoDepth(), 1);

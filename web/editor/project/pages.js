@@ -161,7 +161,10 @@ export function deletePage(pageId) {
 export function renamePage(pageId, name) {
   const page = pageList(state.doc).find((each) => each.id === pageId);
   if (!page || typeof name !== 'string' || page.name === name) return false;
-  return editInStep(() => renameTo(page, name), { step: 'page-name:' + pageId });
+  return editInStep(() => {
+    renameTo(page, name);
+    return true;
+  }, { step: 'page-name:' + pageId });
 }
 
 // A description as stored: at most 160 characters, and none when blank.
@@ -172,7 +175,11 @@ export function setPageDescription(pageId, text) {
   const page = pageList(state.doc).find((each) => each.id === pageId);
   const description = storedDescription(text);
   if (!page || page.description === description) return false;
-  return editInStep(() => writeDescription(page, description), { step: 'page-description:' + pageId });
+  return editInStep(() => {
+    if (description === undefined) delete page.description;
+    else page.description = description;
+    return true;
+  }, { step: 'page-description:' + pageId });
 }
 
 /// Copy the site's description into a page's description ("Use the home page's words").
@@ -181,12 +188,7 @@ export function useSiteDescription(pageId) {
     const page = pageList(doc).find((each) => each.id === pageId);
     const description = storedDescription(siteSettings(doc).description);
     if (!page || description === undefined || page.description === description) return false;
-    writeDescription(page, description);
+    page.description = description;
     return true;
   });
-}
-
-function writeDescription(page, description) {
-  if (description === undefined) delete page.description;
-  else page.description = description;
 }

@@ -144,5 +144,8 @@ function becomeOrdinary(doc, section, page) {
 export function setSectionName(id, name) {
   const found = findSectionOnPage(state.doc, state.pageId, id);
   if (!found || typeof name !== 'string' || found.section.navLabel === name) return false;
-  return editInStep(() => { found.section.navLabel = name; }, { step: 'section-name:' + id });
+  return editInStep(() => {
+    found.section.navLabel = name;
+    return true;
+  }, { step: 'section-name:' + id });
 }

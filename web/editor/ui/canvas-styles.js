@@ -3,8 +3,11 @@
 // text changes, so an unchanged redraw costs the style engine nothing.
 import { canvasStyleRules } from '../../render/index.js';
 import { baseCss } from '../../render/site-css.js';
+import { documentRevision } from '../edit.js';
 
 const written = new Map();
+// The rules depend on the document alone, so a redraw for a new selection skips them.
+let rulesFor = { doc: null, revision: -1 };
 
 /// Write a style element of the editor's head (created on first use) unless it holds this text already.
 export function writeHeadStyle(id, text) {
@@ -19,8 +22,12 @@ export function writeHeadStyle(id, text) {
   style.textContent = text;
 }
 
-/// Bring the site's base style sheet and the canvas rules of a document into the editor's head.
+/// Bring the site's base style sheet and the canvas rules of a document into the editor's head,
+/// unless they were made for this document as it stands.
 export function refreshCanvasStyles(doc) {
+  const revision = documentRevision();
+  if (rulesFor.doc === doc && rulesFor.revision === revision) return;
+  rulesFor = { doc, revision };
   writeHeadStyle('siteCss', baseCss);
   const { fontFaces, fontRules, shapeRules } = canvasStyleRules(doc);
   writeHeadStyle('fontFaces', fontFaces);

@@ -16,7 +16,9 @@ function applySiteProperties(canvas, doc) {
     return [pair.slice(0, colon), pair.slice(colon + 1)];
   }));
   for (const name of SITE_PROPERTIES) {
-    if (set.has(name)) canvas.style.setProperty(name, set.get(name));
+    const value = set.get(name) ?? '';
+    if (canvas.style.getPropertyValue(name) === value) continue;
+    if (value) canvas.style.setProperty(name, value);
     else canvas.style.removeProperty(name);
   }
 }
@@ -36,7 +38,8 @@ export function redrawCanvas() {
   const { doc } = state;
   canvas.classList.toggle('editing', !state.preview);
   applySiteProperties(canvas, doc);
-  canvas.lang = readLanguage(doc?.site?.settings).id;
+  const lang = readLanguage(doc?.site?.settings).id;
+  if (canvas.lang !== lang) canvas.lang = lang;
   canvas.innerHTML = renderPageBody(doc, currentPage(doc, state.pageId), {
     editing: !state.preview,
     selection: state.selection ?? {},

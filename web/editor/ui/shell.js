@@ -7,7 +7,7 @@ import { clickBesideCanvas, clickCanvas } from './clicks.js';
 import { pressKey } from './keys.js';
 import { setUpPageDeleteDialog } from './page-delete.js';
 import { rebuildPanel } from './panel.js';
-import { setUpPreviewButtons } from './preview-toggle.js';
+import { refreshPreviewPages, setUpPreviewButtons } from './preview-toggle.js';
 import { refreshTabs, setUpTabs } from './tabs.js';
 import { setUpThemeButton } from './theme.js';
 import { followToolbarHeight } from './toolbar-height.js';
@@ -21,6 +21,7 @@ export function startShell() {
   setUpPreviewButtons();
   setUpTabs();
   whenRedrawn(refreshTabs);
+  whenRedrawn(refreshPreviewPages);
   setUpPageDeleteDialog();
   document.getElementById('canvas').addEventListener('click', clickCanvas);
   document.getElementById('canvasWrap').addEventListener('click', clickBesideCanvas);
