@@ -64,13 +64,19 @@ press_until() {
   return 1
 }
 
-# open_project path: press "Open…" (the fourth stop of Tab on a fresh page) and choose the file.
+# open_project shown path: in the window titled shown, where the page is known to run and
+# nothing has the focus, press "Open…" (the fourth stop of Tab) and choose the file.
 open_project() {
-  press_until 'Open File' Tab Tab Tab Tab Return || return 1
-  focus_window 'Open File' || return 1
+  focus_window "$1" && xdotool key Tab Tab Tab Tab Return
+  wait_for 30 window_named 'Open File' && focus_window 'Open File' || return 1
   sleep 1
-  xdotool key ctrl+l type "$1"
+  xdotool key ctrl+l type "$2"
   xdotool key Return
+}
+
+# save_new name: on a fresh start, save the new document as name (the page then surely runs).
+save_new() {
+  press_until 'Save File' ctrl+s && save_as_in_dialog "$site/$1" && wait_for 30 window_named "$1 - Loomwell 2027"
 }
 
 # pages_differ a b: the two project files hold different pages.
@@ -81,7 +87,9 @@ pages_differ() {
 # restore_after_kill shot path: kill the program, start it again, take "Restore" (it has the
 # focus in "Welcome back") and save the restored work, which asks where, to path.
 restore_after_kill() {
-  kill -9 "$pid"
+  # The program itself dies, not the session bus wrapper around it.
+  kill -9 "$(pgrep -P "$pid" -x loomwell)"
+  ended || return 1
   start
   wait_for 30 window_named 'Loomwell 2027' || return 1
   # "Welcome back" may come a while after the window; Return once it is there takes "Restore",
@@ -123,16 +131,14 @@ focus_window '\*Corner Shop - Loomwell 2027' && xdotool keydown Shift_L key Tab 
 check "Don't Save closes the program" ended
 check "Don't Save left the file as saved" cmp -s "$site/Corner Shop.loomwell" "$work/second-save.json"
 
-# 4. Open through GTK's dialog, change, kill -9: the next start offers "Welcome back" and
-#    Restore brings the change back.
+# 4. A change, then kill -9: the next start offers "Welcome back" and Restore brings it back.
 start
-check "Open asks through GTK's dialog" open_project "$site/Corner Shop.loomwell"
-check "the opened file names the window" wait_for 30 window_named 'Corner Shop - Loomwell 2027'
-check "changed after opening" change_in 'Corner Shop'
+check "a new document is saved" save_new Before
+check "changed after saving" change_in 'Before'
 # The backup is written 600 ms after the change; give the storage a moment to reach the disk.
 sleep 3
 check "after kill -9 the restored work saves" restore_after_kill welcome-back "$site/Restored"
-check "restored work holds the change" pages_differ "$site/Restored.loomwell" "$site/Corner Shop.loomwell"
+check "restored work holds the change" pages_differ "$site/Restored.loomwell" "$site/Before.loomwell"
 close_window 'Restored - Loomwell 2027'
 check "program ends after restoring" ended
 
@@ -148,7 +154,8 @@ doc = {'formatVersion': 2, 'edition': 2027, 'site': {'settings': {'siteName': 'K
 json.dump(doc, open(sys.argv[1], 'w'), ensure_ascii=False)
 PY
 start
-check "the big project opens" open_project "$site/Big.loomwell"
+check "a scratch document is saved" save_new Scratch
+check "the big project opens" open_project 'Scratch - Loomwell 2027' "$site/Big.loomwell"
 check "the big project names the window" wait_for 30 window_named 'Big - Loomwell 2027'
 check "the big project changed" change_in 'Big'
 sleep 4
