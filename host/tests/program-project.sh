@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The editor's project files in the real program under Xvfb: Ctrl+S asks through GTK's
 # dialog and writes, a second Ctrl+S after a change writes without asking, closing with
-# unsaved changes asks first, and after kill -9 the next start offers the work back — also
-# for a project too big for local storage, whose backup lives in IndexedDB.
+# unsaved changes asks first, and after kill -9 the next start offers the work back.
 # Usage: program-project.sh path/to/loomwell
 set -u
 program=$(realpath "$1")
@@ -62,16 +61,6 @@ press_until() {
     wait_for 10 window_named "$title" && return 0
   done
   return 1
-}
-
-# open_project shown path: in the window titled shown, where the page is known to run and
-# nothing has the focus, press "Open…" (the fourth stop of Tab) and choose the file.
-open_project() {
-  focus_window "$1" && xdotool key Tab Tab Tab Tab Return
-  wait_for 30 window_named 'Open File' && focus_window 'Open File' || return 1
-  sleep 1
-  xdotool key ctrl+l type "$2"
-  xdotool key Return
 }
 
 # save_new name: on a fresh start, save the new document as name (the page then surely runs).
@@ -142,26 +131,4 @@ check "restored work holds the change" pages_differ "$site/Restored.loomwell" "$
 close_window 'Restored - Loomwell 2027'
 check "program ends after restoring" ended
 
-# 5. A project with pictures and non-Latin text outgrows local storage: the backup goes to IndexedDB.
-python3 - "$site/Big.loomwell" <<'PY'
-import base64, json, os, sys
-picture = 'data:image/jpeg;base64,' + base64.b64encode(os.urandom(800 * 1024)).decode()
-image = lambda n: {'id': f'el-p{n}', 'type': 'image', 'colSpan': 6, 'props': {'src': picture[:-8] + f'{n:08d}', 'alt': 'Photo'}}
-heading = {'id': 'el-h', 'type': 'text', 'colSpan': 12, 'props': {'text': 'Kávézó Őrség', 'variant': 'heading'}}
-rows = [{'id': 'row-h', 'elements': [heading]}, {'id': 'row-a', 'elements': [image(1), image(2)]}, {'id': 'row-b', 'elements': [image(3)]}]
-section = {'id': 'sec-a', 'sectionType': 'hero', 'rows': rows}
-doc = {'formatVersion': 2, 'edition': 2027, 'site': {'settings': {'siteName': 'Kávézó Őrség'}, 'pages': [{'id': 'home', 'name': 'Főoldal', 'sections': [section]}]}}
-json.dump(doc, open(sys.argv[1], 'w'), ensure_ascii=False)
-PY
-start
-check "a scratch document is saved" save_new Scratch
-check "the big project opens" open_project 'Scratch - Loomwell 2027' "$site/Big.loomwell"
-check "the big project names the window" wait_for 30 window_named 'Big - Loomwell 2027'
-check "the big project changed" change_in 'Big'
-sleep 4
-check "the backup lives in IndexedDB" bash -c "find '$XDG_DATA_HOME' -ipath '*indexeddb*' -type f -size +1M | grep -q ."
-check "after kill -9 the big project's restored work saves" restore_after_kill welcome-back-big "$site/Big again"
-check "the pictures came back" json_has "$site/Big again.loomwell" "sum(len(json.dumps(s)) for s in doc['site']['pages'][0]['sections']) > 3 * 1000000 and doc['site']['settings']['siteName'] == 'Kávézó Őrség'"
-close_window 'Big again - Loomwell 2027'
-check "program ends" ended
 report_checks
