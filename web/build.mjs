@@ -32,9 +32,18 @@ async function bundle(entry) {
   return result.outputFiles[0].text.replaceAll('</script', '<\\/script');
 }
 
-// Replace each module script tag of a page by its bundled script, inline.
+// An inline style element ends at the first "</style", wherever it stands.
+async function styleText(path) {
+  return (await readFile(path, 'utf8')).replaceAll('</style', '<\\/style');
+}
+
+// Replace each style sheet link and module script tag of a page by its text, inline.
 async function inlinePage(page, target) {
   let html = await readFile(join(here, page), 'utf8');
+  for (const [tag, href] of html.matchAll(/<link rel="stylesheet" href="([^"]+)">/g)) {
+    const css = await styleText(join(here, dirname(page), href));
+    html = html.replace(tag, () => `<style>${css}</style>`);
+  }
   for (const [tag, src] of html.matchAll(/<script type="module" src="([^"]+)"><\/script>/g)) {
     const script = await bundle(join(dirname(page), src));
     html = html.replace(tag, () => `<script type="module">${script}</script>`);

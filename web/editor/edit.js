@@ -4,6 +4,7 @@ import { changeMade, takeSnapshot, dropSnapshot } from './project/history.js';
 import { state, view } from './state.js';
 
 const changeListeners = [];
+let revision = 0;
 
 /// Make one discrete change as its own undo step. `change(doc)` changes the document in
 /// place and returns false when it found nothing to change; then the snapshot is dropped.
@@ -50,10 +51,16 @@ export function closeStep() {
 /// Finish a completed change: the snapshot stays, the canvas (and the panel) redraw, and
 /// everyone who follows changes (unsaved flag, autosave) hears of it.
 export function markChanged({ panel = true } = {}) {
+  revision += 1;
   changeMade();
   view.redraw();
   if (panel) view.rebuildPanel();
   for (const listener of changeListeners) listener();
+}
+
+/// Count the completed changes so far, so that what is drawn from the document can tell it is stale.
+export function documentRevision() {
+  return revision;
 }
 
 /// Call `listener` after every completed change of the document.

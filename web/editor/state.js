@@ -30,6 +30,12 @@ export const view = {
   redraw() {},
   rebuildPanel() {},
   refreshHistoryButtons() {},
+  // A double click on a text or button starts typing on the canvas (its element's node).
+  startInPlaceEdit() {},
+  // A double click on a picture opens the photo chooser for that element (its id).
+  choosePhoto() {},
+  // Entering preview fills the preview frame with the current page as exported.
+  fillPreview() {},
 };
 
 /// Connect the interface's parts to the shared view hooks.

@@ -34,9 +34,13 @@ export function fontSection(doc, menuBarRules = '') {
     faces.map((face) => faceRules(face, subsets)).join('') + rules;
 }
 
-/// Write the @font-face rules of every face, with every subset, for the canvas.
+let canvasFaces = null;
+
+/// Write the @font-face rules of every face, with every subset, for the canvas. The text is
+/// megabytes long and never changes, so it is built once and the same string is returned.
 export function canvasFontFaces() {
-  return FONT_FACES.map((face) => faceRules(face)).join('');
+  canvasFaces ??= FONT_FACES.map((face) => faceRules(face)).join('');
+  return canvasFaces;
 }
 
 /// Write the @font-face rules of the editor's own face ("CW Science Gothic", weight 600).

@@ -1,0 +1,114 @@
+// The automatic backup of the current document in the web view's storage: written 600 ms
+// after the last change, in local storage or, when that is full, in IndexedDB under a marker.
+
+/// Holds the local storage key of the autosave.
+export const AUTOSAVE_KEY = 'cobbleweb-autosave-2027';
+/// Holds the local storage key whose "1" says the autosave is in IndexedDB instead.
+export const MARKER_KEY = 'cobbleweb-backup-in-indexeddb-2027';
+
+const DELAY = 600;
+const LOOK_LIMIT = 2000;
+
+/// Holds the warning shown once when the backup no longer fits anywhere.
+export const BACKUP_STOPPED = Object.freeze({
+  title: 'Automatic backup stopped',
+  text: "This project has grown too large for the browser's automatic backup. Save often.",
+});
+
+/// Tell whether a storage error says the storage is full.
+export function isStorageFull(error) {
+  return ['QuotaExceededError', 'NS_ERROR_DOM_QUOTA_REACHED'].includes(error?.name) || [22, 1014].includes(error?.code);
+}
+
+/// Make the autosave over its surroundings: `storage` (local storage, or null when the page
+/// may not use it), `backup` ({ put(text), get(), remove() } promises of the IndexedDB record),
+/// `currentText()` (the document as compact JSON), `warn({ title, text })` (shows the message
+/// unless a dialog is open; returns whether it showed) and `timers` ({ setTimeout, clearTimeout }).
+export function makeAutosave({ storage, backup, currentText, warn, timers = globalThis }) {
+  let writes = 0;
+  let timer = null;
+  let warned = false;
+
+  // Local storage calls that may throw (a page without storage, a locked profile) are never fatal.
+  const quietly = (work) => { try { return work(); } catch { return undefined; } };
+  const forget = (promise) => promise.then(() => {}, () => {});
+
+  function schedule() {
+    if (timer !== null) timers.clearTimeout(timer);
+    timer = timers.setTimeout(() => { timer = null; write(); }, DELAY);
+  }
+
+  async function write() {
+    const mine = ++writes;
+    const text = currentText();
+    let failure;
+    try {
+      storage.setItem(AUTOSAVE_KEY, text);
+    } catch (error) {
+      failure = error;
+    }
+    if (failure === undefined) {
+      if (quietly(() => storage.getItem(MARKER_KEY)) !== null) {
+        quietly(() => storage.removeItem(MARKER_KEY));
+        await forget(backup.remove());
+      }
+      return;
+    }
+    quietly(() => storage.removeItem(AUTOSAVE_KEY));
+    quietly(() => storage.setItem(MARKER_KEY, '1'));
+    try {
+      await backup.put(text);
+    } catch {
+      // A newer write or a clearing has taken over; this old failure must not undo it.
+      if (writes !== mine) return;
+      quietly(() => storage.removeItem(MARKER_KEY));
+      await forget(backup.remove());
+      if (isStorageFull(failure) && !warned) warned = warn(BACKUP_STOPPED);
+    }
+  }
+
+  async function clear() {
+    if (timer !== null) timers.clearTimeout(timer);
+    timer = null;
+    writes += 1;
+    quietly(() => storage.removeItem(AUTOSAVE_KEY));
+    const marked = quietly(() => storage.getItem(MARKER_KEY)) ?? null;
+    quietly(() => storage.removeItem(MARKER_KEY));
+    if (marked !== null) await forget(backup.remove());
+  }
+
+  async function find() {
+    const stored = quietly(() => storage.getItem(AUTOSAVE_KEY)) ?? null;
+    if (typeof stored === 'string' && stored !== '') return stored;
+    if ((quietly(() => storage.getItem(MARKER_KEY)) ?? null) === null) return null;
+    const TIMED_OUT = {};
+    let record;
+    let timeout;
+    try {
+      record = await Promise.race([
+        backup.get(),
+        new Promise((resolve) => { timeout = timers.setTimeout(() => resolve(TIMED_OUT), LOOK_LIMIT); }),
+      ]);
+    } catch {
+      record = undefined;
+    } finally {
+      timers.clearTimeout(timeout);
+    }
+    // A slow read keeps the marker: the backup may still be there next time.
+    if (record === TIMED_OUT) return null;
+    if (typeof record === 'string' && record !== '') return record;
+    quietly(() => storage.removeItem(MARKER_KEY));
+    return null;
+  }
+
+  return {
+    /// Restart the 600 ms timer after a change.
+    schedule,
+    /// Write the autosave now; resolves when its storage has answered.
+    write,
+    /// Stop the pending write and remove the autosave wherever it is.
+    clear,
+    /// Look for an autosave at start-up; resolves to its text or null.
+    find,
+  };
+}

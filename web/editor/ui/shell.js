@@ -1,0 +1,31 @@
+// Setting up the editor's frame: the view hooks, the canvas, the toolbar and the keys.
+import { editorFontFace } from '../../render/fonts/section.js';
+import { connectView } from '../state.js';
+import { redrawCanvas, whenRedrawn } from './canvas.js';
+import { writeHeadStyle } from './canvas-styles.js';
+import { clickBesideCanvas, clickCanvas } from './clicks.js';
+import { pressKey } from './keys.js';
+import { setUpPageDeleteDialog } from './page-delete.js';
+import { rebuildPanel } from './panel.js';
+import { refreshPreviewPages, setUpPreviewButtons } from './preview-toggle.js';
+import { refreshTabs, setUpTabs } from './tabs.js';
+import { setUpThemeButton } from './theme.js';
+import { followToolbarHeight } from './toolbar-height.js';
+
+/// Wire the editor's frame to the shared state and draw the current document for the first time.
+export function startShell() {
+  writeHeadStyle('editorFace', editorFontFace());
+  connectView({ redraw: redrawCanvas, rebuildPanel });
+  followToolbarHeight();
+  setUpThemeButton();
+  setUpPreviewButtons();
+  setUpTabs();
+  whenRedrawn(refreshTabs);
+  whenRedrawn(refreshPreviewPages);
+  setUpPageDeleteDialog();
+  document.getElementById('canvas').addEventListener('click', clickCanvas);
+  document.getElementById('canvasWrap').addEventListener('click', clickBesideCanvas);
+  document.addEventListener('keydown', pressKey);
+  redrawCanvas();
+  rebuildPanel();
+}

@@ -1,0 +1,197 @@
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { AUTOSAVE_KEY, MARKER_KEY, makeAutosave } from '../editor/project/autosave.js';
+
+// Local storage that holds at most `room` characters, then refuses as browsers do.
+function fakeStorage(room = Infinity) {
+  const items = new Map();
+  return {
+    items,
+    room,
+    getItem: (key) => (items.has(key) ? items.get(key) : null),
+    setItem(key, value) {
+      const others = [...items].filter(([k]) => k !== key).reduce((sum, [k, v]) => sum + k.length + v.length, 0);
+      if (others + key.length + value.length > this.room) throw Object.assign(new Error('full'), { name: 'QuotaExceededError', code: 22 });
+      items.set(key, String(value));
+    },
+    removeItem: (key) => items.delete(key),
+  };
+}
+
+// The IndexedDB record; each call can be held back and settled by the test.
+function fakeBackup() {
+  const backup = {
+    record: undefined,
+    failPut: false,
+    held: [],
+    hold: false,
+    put(text) {
+      const settle = () => {
+        if (backup.failPut) throw new Error('IndexedDB refused');
+        backup.record = text;
+      };
+      if (!backup.hold) return Promise.resolve().then(settle);
+      return new Promise((resolve, reject) => backup.held.push(() => { try { resolve(settle()); } catch (e) { reject(e); } }));
+    },
+    get: () => Promise.resolve(backup.record),
+    remove() { backup.record = undefined; return Promise.resolve(); },
+  };
+  return backup;
+}
+
+function setUp({ room = Infinity } = {}) {
+  const storage = fakeStorage(room);
+  const backup = fakeBackup();
+  const warnings = [];
+  let text = '{"formatVersion":2}';
+  const autosave = makeAutosave({
+    storage, backup, currentText: () => text, warn: (message) => { warnings.push(message.title); return true; },
+  });
+  return { storage, backup, warnings, autosave, setText: (t) => { text = t; } };
+}
+
+test('a write that fits goes to local storage', async () => {
+  const { storage, backup, autosave } = setUp();
+  await autosave.write();
+  assert.equal(storage.getItem(AUTOSAVE_KEY), '{"formatVersion":2}');
+  assert.equal(storage.getItem(MARKER_KEY), null);
+  assert.equal(backup.record, undefined);
+  assert.equal(await autosave.find(), '{"formatVersion":2}');
+});
+
+test('with local storage full the autosave goes to IndexedDB under the marker; the next fitting write removes both', async () => {
+  const { storage, backup, autosave, setText } = setUp({ room: 100 });
+  setText(`{"big":"${'x'.repeat(200)}"}`);
+  await autosave.write();
+  assert.equal(storage.getItem(AUTOSAVE_KEY), null);
+  assert.equal(storage.getItem(MARKER_KEY), '1');
+  assert.match(backup.record, /^\{"big"/);
+  assert.match(await autosave.find(), /^\{"big"/);
+  setText('{"small":1}');
+  await autosave.write();
+  assert.equal(storage.getItem(AUTOSAVE_KEY), '{"small":1}');
+  assert.equal(storage.getItem(MARKER_KEY), null);
+  assert.equal(backup.record, undefined);
+});
+
+test('when both storages fail the backup is dropped and the person is warned once', async () => {
+  const { storage, backup, warnings, autosave, setText } = setUp({ room: 10 });
+  backup.failPut = true;
+  setText('x'.repeat(50));
+  await autosave.write();
+  await autosave.write();
+  assert.deepEqual(warnings, ['Automatic backup stopped']);
+  assert.equal(storage.getItem(MARKER_KEY), null);
+  assert.equal(await autosave.find(), null);
+});
+
+test('no warning while a dialog is open; it comes with the next failure', async () => {
+  const storage = fakeStorage(10);
+  const backup = fakeBackup();
+  backup.failPut = true;
+  const shown = [];
+  let dialogOpen = true;
+  const autosave = makeAutosave({
+    storage, backup, currentText: () => 'x'.repeat(50), warn: (m) => { if (dialogOpen) return false; shown.push(m.text); return true; },
+  });
+  await autosave.write();
+  dialogOpen = false;
+  await autosave.write();
+  await autosave.write();
+  assert.deepEqual(shown, ["This project has grown too large for the browser's automatic backup. Save often."]);
+});
+
+test('a storage failure that is not "full" drops the backup without a warning', async () => {
+  const storage = fakeStorage();
+  storage.setItem = (key) => { if (key === AUTOSAVE_KEY) throw Object.assign(new Error('denied'), { name: 'SecurityError' }); };
+  const backup = fakeBackup();
+  backup.failPut = true;
+  const warnings = [];
+  const autosave = makeAutosave({ storage, backup, currentText: () => '{}', warn: (m) => warnings.push(m) });
+  await autosave.write();
+  assert.deepEqual(warnings, []);
+});
+
+test('a late failure of an older write does not undo a newer backup', async () => {
+  const { storage, backup, warnings, autosave, setText } = setUp({ room: 60 });
+  backup.hold = true;
+  setText('older'.repeat(10));
+  const older = autosave.write();
+  setText('newer'.repeat(10));
+  const newer = autosave.write();
+  backup.failPut = true;
+  backup.held.shift()();
+  await older;
+  backup.failPut = false;
+  backup.held.shift()();
+  await newer;
+  assert.equal(storage.getItem(MARKER_KEY), '1');
+  assert.equal(backup.record, 'newer'.repeat(10));
+  assert.deepEqual(warnings, []);
+});
+
+test('a late failure after a clearing leaves the clearing alone', async () => {
+  const { storage, backup, warnings, autosave, setText } = setUp({ room: 60 });
+  setText('z'.repeat(100));
+  backup.hold = true;
+  backup.failPut = true;
+  const writing = autosave.write();
+  await autosave.clear();
+  backup.held.shift()();
+  await writing;
+  assert.deepEqual(warnings, []);
+  assert.equal(storage.getItem(MARKER_KEY), null);
+});
+
+test('clearing removes the local copy, the marker and the IndexedDB record', async () => {
+  const { storage, backup, autosave, setText } = setUp({ room: 100 });
+  setText('y'.repeat(200));
+  await autosave.write();
+  await autosave.clear();
+  assert.deepEqual([storage.getItem(AUTOSAVE_KEY), storage.getItem(MARKER_KEY), backup.record], [null, null, undefined]);
+  assert.equal(await autosave.find(), null);
+});
+
+test('a marker without a record is removed when looking at start-up', async () => {
+  const { storage, autosave } = setUp();
+  storage.setItem(MARKER_KEY, '1');
+  assert.equal(await autosave.find(), null);
+  assert.equal(storage.getItem(MARKER_KEY), null);
+});
+
+test('a failed read counts as no autosave and removes the marker', async () => {
+  const { storage, backup, autosave } = setUp();
+  storage.setItem(MARKER_KEY, '1');
+  backup.get = () => Promise.reject(new Error('IndexedDB would not open'));
+  assert.equal(await autosave.find(), null);
+  assert.equal(storage.getItem(MARKER_KEY), null);
+});
+
+test('a read slower than 2 seconds is abandoned and keeps the marker', async (t) => {
+  t.mock.timers.enable({ apis: ['setTimeout'] });
+  const { storage, backup, autosave } = setUp();
+  storage.setItem(MARKER_KEY, '1');
+  backup.get = () => new Promise(() => {});
+  const looking = autosave.find();
+  await Promise.resolve();
+  t.mock.timers.tick(2000);
+  assert.equal(await looking, null);
+  assert.equal(storage.getItem(MARKER_KEY), '1');
+});
+
+test('a burst of changes makes one write 600 ms after the last', async (t) => {
+  t.mock.timers.enable({ apis: ['setTimeout'] });
+  const { storage, autosave, setText } = setUp();
+  for (let n = 0; n < 5; n++) {
+    setText(`{"n":${n}}`);
+    autosave.schedule();
+    t.mock.timers.tick(500);
+  }
+  assert.equal(storage.getItem(AUTOSAVE_KEY), null);
+  t.mock.timers.tick(100);
+  assert.equal(storage.getItem(AUTOSAVE_KEY), '{"n":4}');
+  autosave.schedule();
+  await autosave.clear();
+  t.mock.timers.tick(1000);
+  assert.equal(storage.getItem(AUTOSAVE_KEY), null);
+});

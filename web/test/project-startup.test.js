@@ -1,0 +1,134 @@
+import './support/dom.js';
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { state } from '../editor/state.js';
+import { clearHistory } from '../editor/project/history.js';
+import { file, resetFileState } from '../editor/project/file-state.js';
+import { connectFiles, currentFileLabel } from '../editor/project/files.js';
+import { STARTUP_KEY, makeStartup, readStartupChoice } from '../editor/project/startup.js';
+
+const docText = (siteName) => JSON.stringify({ formatVersion: 2, edition: 2027, site: { settings: { siteName }, pages: [{ id: 'home', name: 'Home', sections: [] }] } });
+const hostFile = (siteName) => ({ name: `${siteName}.loomwell`, text: docText(siteName), handle: { name: `${siteName}.loomwell`, createWritable: async () => ({}) } });
+
+// A start-up whose every surrounding is recorded in `log`; `restore` settles the restore offer.
+function setUp({ host = {}, saved = null, stored = null, answers = [] } = {}) {
+  const log = [];
+  let answerRestore;
+  const storage = new Map(stored ? [[STARTUP_KEY, stored]] : []);
+  connectFiles({
+    host,
+    message: (title) => log.push(`message: ${title}`),
+    askUnsaved: async ({ mode }) => { log.push(`asked: ${mode}`); return answers.shift() ?? 'cancel'; },
+    autosave: { clear: async () => log.push('autosave cleared') },
+    hideGallery: () => {},
+  });
+  state.doc = JSON.parse(docText('Starter'));
+  state.pageId = 'home';
+  clearHistory();
+  resetFileState();
+  const startup = makeStartup({
+    host: { ...host, ready: () => log.push('ready') },
+    storage: { getItem: (key) => storage.get(key) ?? null },
+    autosave: { find: async () => saved, clear: async () => log.push('autosave cleared') },
+    askRestore: () => new Promise((resolve) => { log.push('restore offered'); answerRestore = resolve; }),
+    showGallery: () => log.push('gallery'),
+    makeBlankDocument: () => JSON.parse(docText('')),
+    message: (title) => log.push(`message: ${title}`),
+    rememberSystem: (system) => log.push(`system: ${system}`),
+  });
+  return { log, startup, restore: (choice) => answerRestore(choice) };
+}
+const settle = () => new Promise((resolve) => setImmediate(resolve));
+const siteName = () => state.doc.site.settings.siteName;
+
+test('the start-up choice: "last" only where the host keeps a last file; anything unknown is the gallery', () => {
+  const storage = (value) => ({ getItem: () => value });
+  assert.equal(readStartupChoice(storage('blank'), false), 'blank');
+  assert.equal(readStartupChoice(storage('last'), true), 'last');
+  assert.equal(readStartupChoice(storage('last'), false), 'gallery');
+  assert.equal(readStartupChoice(storage('other'), true), 'gallery');
+  assert.equal(readStartupChoice({ getItem: () => { throw new Error('locked'); } }, true), 'gallery');
+  assert.equal(readStartupChoice(null, true), 'gallery');
+});
+
+test('without an autosave or a file the start-up choice decides, and ready is sent once', async () => {
+  for (const [stored, expected, name] of [[null, ['gallery', 'ready'], 'Starter'], ['blank', ['ready'], '']]) {
+    const { log, startup } = setUp({ stored });
+    await startup.run();
+    assert.deepEqual(log, expected);
+    assert.equal(siteName(), name);
+    assert.equal(file.unsaved, false);
+  }
+});
+
+test('a launch file opens at start-up with its save handle and without the gallery', async () => {
+  const { log, startup } = setUp({ host: { launchFile: async () => hostFile('Shop'), appInfo: async () => ({ system: 'Linux' }) } });
+  await startup.run();
+  await settle();
+  // The system answer arrives in the background, whenever the host gives it.
+  assert.deepEqual([...log].sort(), ['autosave cleared', 'ready', 'system: Linux']);
+  assert.equal(siteName(), 'Shop');
+  assert.equal(currentFileLabel().text, 'Shop');
+  assert.ok(file.handle);
+});
+
+test('a refused launch file leaves the gallery showing', async () => {
+  const { log, startup } = setUp({ host: { launchFile: async () => ({ name: 'x.loomwell', text: 'nonsense' }) } });
+  await startup.run();
+  assert.deepEqual(log, ["message: That file doesn't open", 'gallery', 'ready']);
+});
+
+test('"Welcome back": Restore brings the work back as recovered and unsaved; a file that came meanwhile asks first', async () => {
+  const { log, startup, restore } = setUp({ saved: docText('Lost work'), answers: ['discard'] });
+  const running = startup.run();
+  await settle();
+  assert.deepEqual(log, ['ready', 'restore offered']);
+  startup.receive(hostFile('Later'));
+  restore('restore');
+  await running;
+  assert.deepEqual(log, ['ready', 'restore offered', 'asked: replace', 'autosave cleared']);
+  assert.equal(siteName(), 'Later');
+});
+
+test('Restore marks recovered work; Start Fresh clears the autosave and goes on to the choice', async () => {
+  let { log, startup, restore } = setUp({ saved: docText('Lost work') });
+  let running = startup.run();
+  await settle();
+  restore('restore');
+  await running;
+  assert.equal(siteName(), 'Lost work');
+  assert.equal(file.unsaved, true);
+  assert.equal(currentFileLabel().text, 'Recovered work, not saved yet');
+  assert.deepEqual(log, ['ready', 'restore offered']);
+
+  ({ log, startup, restore } = setUp({ saved: docText('Lost work'), stored: 'blank' }));
+  running = startup.run();
+  await settle();
+  restore('fresh');
+  await running;
+  assert.deepEqual(log, ['ready', 'restore offered', 'autosave cleared']);
+  assert.equal(siteName(), '');
+});
+
+test('a last file that has gone shows the gallery and names it', async () => {
+  const { log, startup } = setUp({ stored: 'last', host: { lastFile: async () => ({ missing: '/home/ann/shop.loomwell' }) } });
+  await startup.run();
+  assert.deepEqual(log, ['gallery', "message: Your last file isn't there", 'ready']);
+});
+
+test('the last file opens; a file opened while it was fetched wins', async () => {
+  let { startup } = setUp({ stored: 'last', host: { lastFile: async () => hostFile('Last') } });
+  await startup.run();
+  assert.equal(siteName(), 'Last');
+
+  let answerLast;
+  let log;
+  ({ log, startup } = setUp({ stored: 'last', host: { lastFile: () => new Promise((resolve) => { answerLast = resolve; }) } }));
+  const running = startup.run();
+  await settle();
+  await startup.receive(hostFile('Arrived'));
+  answerLast(hostFile('Last'));
+  await running;
+  assert.equal(siteName(), 'Arrived');
+  assert.deepEqual(log.filter((line) => line === 'ready'), ['ready']);
+});
