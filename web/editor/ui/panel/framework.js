@@ -45,7 +45,7 @@ export function isDiscrete(control) {
 
 function onFocusIn(event) {
   const control = event.target;
-  if (!control.matches('input, select, textarea') || isDiscrete(control)) return;
+  if (!control.matches('input[data-field], select[data-field], textarea[data-field]') || isDiscrete(control)) return;
   if (state.openStep && stepControl === control) return;
   if (state.openStep && stepControl) {
     // Another field's step ends here; one that changed nothing leaves no undo step behind.

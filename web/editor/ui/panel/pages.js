@@ -32,7 +32,7 @@ function descriptionPart(doc, page) {
   const siteDescription = trimmedText(siteSettings(doc).description);
   const useHome = !typed(page.description) && siteDescription
     ? actionButton('use-site-desc', "Use the home page's words", { cls: 'textLink', attrs: `data-page-id="${id}"` }) : '';
-  return `<textarea data-field="pagedesc" data-page-id="${id}" rows="2" maxlength="${DESCRIPTION_LIMIT}"`
+  return `<textarea data-field="pagedesc" data-page-id="${id}" rows="3" maxlength="${DESCRIPTION_LIMIT}"`
     + ` placeholder="${text(siteDescription || 'One sentence about this page.')}">${text(typed(page.description))}</textarea>`
     + note(html, { warn: warning, attrs: `data-page-desc-note="${id}"` }) + useHome;
 }
@@ -44,7 +44,7 @@ function pageRow(doc, page, index, pages, files) {
     + `<input type="text" data-field="pagename" data-page-id="${id}" maxlength="${NAME_LIMIT}" placeholder="Name of this page"`
     + ` aria-label="Name of this page" value="${text(typed(page.name))}">`
     + `<div class="pageTools"><button type="button" class="textLink fileName" data-action="show-page" data-page-id="${id}"`
-    + ` title="Show this page">${text(files[index])}</button>${placeControls(page, index, pages.length)}</div>`
+    + ` title="${text(files[index])}">${text(files[index])}</button>${placeControls(page, index, pages.length)}</div>`
     + '<div class="pageTools">'
     + actionButton('copy-page', 'Copy', { cls: 'miniBtn', attrs: `data-page-id="${id}"` })
     + (index > 0 ? actionButton('delete-page', 'Delete', { cls: 'miniBtn danger', attrs: `data-page-id="${id}"` }) : '')
@@ -70,7 +70,9 @@ export function refreshPageNotes(root, doc) {
   pageList(doc).forEach((page, index) => {
     const row = root.querySelector(`[data-page-row="${CSS.escape(page.id)}"]`);
     if (!row) return;
-    row.querySelector('.fileName').textContent = files[index];
+    const file = row.querySelector('.fileName');
+    file.textContent = files[index];
+    file.title = files[index];
     const holder = row.querySelector('[data-page-desc-note]');
     if (!holder) return;
     const { html, warning } = pageDescriptionNote(doc, page);
@@ -90,14 +92,18 @@ function placeOf(pageId) {
   return pageList(state.doc).findIndex((page) => page.id === pageId) + 1;
 }
 
+/// Add a page, open the Pages group with the operation's notes, and put the focus in the new page's name, selected.
+export function addPageAndName() {
+  openGroup('pages');
+  showNotes(addPage());
+  const name = document.querySelector(`#propBody [data-page-row="${CSS.escape(state.pageId)}"] [data-field="pagename"]`);
+  name?.scrollIntoView({ block: 'nearest' });
+  name?.focus();
+  name?.select();
+}
+
 defineActions({
-  'add-page': () => {
-    openGroup('pages');
-    showNotes(addPage());
-    const name = document.querySelector(`#propBody [data-page-row="${CSS.escape(state.pageId)}"] [data-field="pagename"]`);
-    name?.focus();
-    name?.select();
-  },
+  'add-page': addPageAndName,
   'copy-page': (control) => showNotes(copyPage(control.dataset.pageId)),
   'delete-page': (control) => askToDeletePage(control.dataset.pageId),
   'show-page': (control) => showPage(control.dataset.pageId),
