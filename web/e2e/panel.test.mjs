@@ -165,6 +165,33 @@ test('"Photo" without a photo shows the chooser, the note, the overlay and its s
   await close();
 });
 
+test('the overlay chooser: the current swatch does nothing, a custom colour picked live is one step', async () => {
+  const doc = fixtureSite();
+  doc.site.pages[0].sections[1].background = { type: 'image', value: '#ffffff', image: '' };
+  const { page, errors, close } = await openEditor(doc);
+  await selectSection(page, 'sec-b');
+  await page.click('#propBody [data-ovcolor="dark"]');
+  assert.equal(await canUndo(page), false, 'the overlay was dark already');
+  await page.click('#propBody [data-custom-colour="ovcolor"]');
+  await page.locator('#propBody [data-colour-input="ovcolor"]').evaluate((input) => {
+    for (const value of ['#336699', '#aa3366']) {
+      input.value = value;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    input.dispatchEvent(new Event('change', { bubbles: true }));
+  });
+  const custom = page.locator('#propBody [data-custom-colour="ovcolor"]');
+  assert.equal(await custom.getAttribute('aria-pressed'), 'true');
+  assert.match(await custom.getAttribute('style'), /--sw:#aa3366/);
+  assert.match(await page.locator('#propBody').innerText(), /This color tints the photo\./);
+  await undo(page);
+  assert.equal(await canUndo(page), false, 'both live colours were one step');
+  await selectSection(page, 'sec-b');
+  assert.equal(await page.locator('#propBody [data-ovcolor="dark"]').getAttribute('aria-pressed'), 'true');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('the section panel moves, copies and deletes its section', async () => {
   const { page, errors, close } = await openEditor();
   const order = () => page.locator('#canvas [data-section-id]').evaluateAll((nodes) => nodes.map((node) => node.dataset.sectionId));

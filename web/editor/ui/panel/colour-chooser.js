@@ -133,5 +133,7 @@ export function chooserMarkup(kind, doc, current, { startColour = '#2b2924' } = 
   const inputValue = readColour(value) || startColour;
   const input = `<input type="color" data-field="${kind}" data-colour-input="${kind}" value="${escapeHtml(inputValue)}"`
     + `${chooser.visible ? ' class="colourInput"' : ' class="hiddenColour" tabindex="-1" aria-hidden="true"'}>`;
-  return `<div class="swatches" data-chooser="${kind}">${buttons}${customButton}</div>${chooser.visible ? input : `<div class="hiddenHolder">${input}</div>`}`;
+  // Word colours are pressed while words are selected in the rich text box; the press must not take that selection.
+  const keeps = kind === 'wordcolor' ? ' data-keeps-selection' : '';
+  return `<div class="swatches" data-chooser="${kind}"${keeps}>${buttons}${customButton}</div>${chooser.visible ? input : `<div class="hiddenHolder">${input}</div>`}`;
 }

@@ -47,12 +47,11 @@ function onFocusIn(event) {
   const control = event.target;
   if (!control.matches('input[data-field], select[data-field], textarea[data-field]') || isDiscrete(control)) return;
   if (state.openStep && stepControl === control) return;
-  if (state.openStep && stepControl) {
-    // Another field's step ends here; one that changed nothing leaves no undo step behind.
+  if (state.openStep) {
+    // The step of another field or control ends here; one that changed nothing leaves no undo step behind.
     dropSnapshot();
     closeStep();
   }
-  if (state.openStep) return;
   openStep();
   stepControl = control;
 }
