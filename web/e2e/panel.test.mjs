@@ -236,3 +236,24 @@ test('the row panel lines the row up and deletes it', async () => {
   assert.equal(await page.locator('#canvas [data-row-id="row-b"]').count(), 0);
   await close();
 });
+
+test('words from a crafted file show as written in every panel and run nothing', async () => {
+  const hostile = '"><img src=x onerror="window.__ran=1">';
+  const doc = fixtureSite({ siteName: hostile, description: hostile, siteUrl: hostile });
+  doc.site.pages.push({ id: 'pg-2', name: hostile, description: hostile, sections: [] });
+  const [, second] = doc.site.pages[0].sections;
+  second.navLabel = hostile;
+  second.background = { type: 'image', image: `data:image/png;base64,x" onerror="window.__ran=1`, overlay: { color: hostile } };
+  const { page, errors, close } = await openEditor(doc);
+  for (const key of ['pages', 'fonts', 'colors']) await page.click(`[data-group="${key}"]`);
+  assert.equal(await field(page, 'sitename').inputValue(), hostile);
+  assert.equal(await page.locator('.shareTitle').innerText(), hostile);
+  assert.equal(await page.locator('#propBody .pageRow').nth(1).locator('[data-field="pagename"]').inputValue(), hostile);
+  await selectSection(page, 'sec-b');
+  assert.equal(await field(page, 'sectionname').inputValue(), hostile);
+  assert.equal(await page.locator('#propBody .focalGrid img').count(), 1);
+  assert.equal(await page.locator('#propBody img[onerror]').count(), 0);
+  assert.equal(await page.evaluate(() => window.__ran), undefined);
+  assert.deepEqual(errors, []);
+  await close();
+});

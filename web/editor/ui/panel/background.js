@@ -60,7 +60,7 @@ function focalGrid(bg) {
     const label = focalLabel(spot);
     return `<button type="button" data-action="focal" data-spot="${spot}" aria-pressed="${spot === bg.focal}" title="${label}" aria-label="${label}"></button>`;
   }).join('');
-  return field('Which part of the photo matters', `<div class="focalGrid" style="background-image:url(&quot;${text(bg.image)}&quot;)">${spots}</div>`,
+  return field('Which part of the photo matters', `<div class="focalGrid"><img alt="" src="${text(bg.image)}">${spots}</div>`,
     note('On a phone the sides of a wide photo get trimmed. Pick the part that has to stay in view.'));
 }
 
