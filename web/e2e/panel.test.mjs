@@ -78,6 +78,8 @@ test('typing "Café" into the site name and leaving the field is one undo step',
 test('the same palette tile twice is one step, and the current font pair none', async () => {
   const { page, errors, close } = await openEditor();
   await page.click('[data-group="fonts"]');
+  assert.equal(await page.locator('#fontFaces').count(), 1, 'the font faces arrive for the lists drawn in their own fonts');
+  assert.match(await page.locator('#propBody [data-fontpair="warm"] .fontAa').evaluate((node) => getComputedStyle(node).fontFamily), /^"CW Fraunces"/);
   await page.click('#propBody [data-fontpair="classic"]');
   assert.equal(await canUndo(page), false, 'the current pair changes nothing');
   await page.click('#propBody [data-fontpair="warm"]');

@@ -6,6 +6,7 @@ import { state } from '../../state.js';
 import { FONTS, FONT_NOTE, FONT_PAIRS, fontById, isBodyFont, pairById } from '../../../render/fonts/list.js';
 import { currentPair, siteFonts } from '../../../render/fonts/settings.js';
 import { fontHasItalic, fontStack } from '../../../render/fonts/stack.js';
+import { writeFontFaces } from '../canvas-styles.js';
 import { defineClicks, defineFields } from './framework.js';
 import { field, note, options, text } from './markup.js';
 
@@ -33,6 +34,7 @@ function pairNote(settings) {
 
 /// Build the Fonts group's body.
 export function fontsGroupBody(doc) {
+  writeFontFaces();
   const settings = siteSettings(doc);
   const fonts = siteFonts(settings);
   const pair = currentPair(settings);
