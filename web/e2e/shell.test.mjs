@@ -77,7 +77,7 @@ test('the built editor opens in a browser without the host, on the starter page 
   assert.match(await page.locator('#canvas').innerText(), /Café Luna/);
   assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
   assert.equal(await title(page), 'Your website');
-  assert.equal(await page.locator('#propBody').innerText(), 'Click something on the page to edit it here.');
+  assert.match(await page.locator('#propBody').innerText(), /^These apply to your whole website\. Click anything on the page to edit that instead\./);
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
   assert.equal(await page.locator('.pTab').getAttribute('aria-selected'), 'true');
   assert.equal(await page.locator('#siteCss').count(), 1);
