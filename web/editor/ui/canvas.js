@@ -44,6 +44,8 @@ export function redrawCanvas() {
     editing: !state.preview,
     selection: state.selection ?? {},
     picked: state.pickedButton ?? {},
+    drag: state.drag ?? {},
+    lineBreak: state.lineBreak,
   });
   markSelectedLink(canvas);
   refreshCanvasStyles(doc);
