@@ -37,17 +37,20 @@ async function programPid(group, binary) {
 }
 
 // A point of the element (fractions of its box, the centre unless told) in the page's coordinates, and the page's pixel scale.
-function pageCentre(selector, at = { x: 0.5, y: 0.5 }) {
+function pageCentre(selector, at) {
+  at ??= { x: 0.5, y: 0.5 };
   const box = document.querySelector(selector).getBoundingClientRect();
   return { x: box.left + box.width * at.x, y: box.top + box.height * at.y, scale: devicePixelRatio };
 }
 
 // Note in the page when a drag starts and ends and where the last dragover was, whoever handles them.
+// A drop ends it too: WebKitGTK sends no dragend when the page has removed the drag's source meanwhile.
 function watchDrag() {
   if (!window.__loomwellDrag) {
     addEventListener('dragstart', () => { window.__loomwellDrag.started = true; }, true);
     addEventListener('dragover', (e) => { window.__loomwellDrag.over = [e.clientX, e.clientY]; }, true);
     addEventListener('dragend', () => { window.__loomwellDrag.ended = true; }, true);
+    addEventListener('drop', () => { window.__loomwellDrag.ended = true; }, true);
   }
   window.__loomwellDrag = { started: false, over: null, ended: false };
 }

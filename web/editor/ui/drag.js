@@ -120,6 +120,11 @@ function endDrag() {
 /// Follow drags on the canvas: starting them, their highlight, the drop and leaving the canvas.
 export function setUpCanvasDragging() {
   const canvas = document.getElementById('canvas');
+  // WebKitGTK tells no one that a drag ended when its source was drawn anew meanwhile (every canvas
+  // drag's is): the pointer moving over the page again with its button up means it is over.
+  addEventListener('mousemove', (event) => {
+    if (event.buttons === 0) endDrag();
+  });
   canvas.addEventListener('dragstart', startCanvasDrag);
   canvas.addEventListener('dragover', dragOver);
   canvas.addEventListener('dragleave', dragLeave);
