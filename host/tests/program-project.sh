@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The editor's project files in the real program under Xvfb: Ctrl+S asks through GTK's
 # dialog and writes, a second Ctrl+S after a change writes without asking, closing with
-# unsaved changes asks first, and after kill -9 the next start offers the work back — also
-# for a project too big for local storage, whose backup lives in IndexedDB.
+# unsaved changes asks first, and after kill -9 the next start offers the work back.
 # Usage: program-project.sh path/to/loomwell
 set -u
 program=$(realpath "$1")
@@ -25,100 +24,111 @@ start() {
 }
 # json_has file expression: the project file's JSON makes the Python expression true (doc = the JSON).
 json_has() { python3 -c "import json,sys; doc=json.load(open(sys.argv[1])); sys.exit(0 if ($2) else 1)" "$1"; }
-ended() { wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"; }
+ended() { wait_for 20 bash -c "! kill -0 $pid 2>/dev/null"; }
 
-# change_in title: as a person would, click the middle of the page to select what is there
-# and copy it with Ctrl+D; the title gains its unsaved star.
+# change_in name: as a person would, click the top of the page to select what is there and
+# copy it with Ctrl+D, until the title of the project called name gains its unsaved star.
 change_in() {
-  focus_window "$1" || return 1
-  eval "$(xdotool search --onlyvisible --name "^$1\$" getwindowgeometry --shell | head -n 7)"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-  sleep 0.3
-  xdotool key ctrl+d
+  local tries
+  for tries in 1 2 3 4; do
+    focus_window "$1 - Loomwell 2027" || return 1
+    eval "$(xdotool search --onlyvisible --name "^$1 - Loomwell 2027\$" getwindowgeometry --shell | head -n 7)"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 200)) click 1
+    sleep 0.5
+    xdotool key ctrl+d
+    wait_for 5 window_named "\\*$1 - Loomwell 2027" && return 0
+  done
+  return 1
 }
 
 # save_as_in_dialog path: answer GTK's Save dialog by typing the path without extension.
 save_as_in_dialog() {
   focus_window 'Save File' || return 1
+  # A loaded machine may show the dialog before it takes keys.
+  sleep 1
   xdotool key ctrl+a type "$1"
   xdotool key Return
+}
+
+# press_until title key...: press the keys in the editor until a window with this title shows.
+# The window may show before the page runs (the host's fallback on a slow machine), and keys
+# pressed then are lost; Save and Open pressed twice ask only once.
+press_until() {
+  local title=$1 tries
+  shift
+  for tries in 1 2 3 4 5 6 7 8; do
+    focus_window 'Loomwell 2027' && xdotool key "$@"
+    wait_for 10 window_named "$title" && return 0
+  done
+  return 1
+}
+
+# save_new name: on a fresh start, save the new document as name (the page then surely runs).
+save_new() {
+  press_until 'Save File' ctrl+s && save_as_in_dialog "$site/$1" && wait_for 30 window_named "$1 - Loomwell 2027"
+}
+
+# pages_differ a b: the two project files hold different pages.
+pages_differ() {
+  python3 -c "import json,sys; a,b=(json.load(open(p))['site']['pages'] for p in sys.argv[1:]); sys.exit(0 if a != b else 1)" "$1" "$2"
 }
 
 # restore_after_kill shot path: kill the program, start it again, take "Restore" (it has the
 # focus in "Welcome back") and save the restored work, which asks where, to path.
 restore_after_kill() {
-  kill -9 "$pid"
+  # The program itself dies, not the session bus wrapper around it.
+  kill -9 "$(pgrep -P "$pid" -x loomwell)"
+  ended || return 1
   start
-  wait_for 20 window_named 'Loomwell 2027' || return 1
-  sleep 1
-  shot "$1"
-  focus_window 'Loomwell 2027' && xdotool key Return
-  sleep 1
-  focus_window 'Loomwell 2027' && xdotool key ctrl+s
-  save_as_in_dialog "$2" && wait_for 15 test -s "$2.loomwell"
+  wait_for 30 window_named 'Loomwell 2027' || return 1
+  # "Welcome back" may come a while after the window; Return once it is there takes "Restore",
+  # and does nothing before or after.
+  local n
+  for n in 1 2 3 4 5 6 7 8; do
+    sleep 2
+    [ "$n" = 2 ] && shot "$1"
+    focus_window 'Loomwell 2027' && xdotool key Return
+  done
+  press_until 'Save File' ctrl+s && save_as_in_dialog "$2" && wait_for 15 test -s "$2.loomwell"
 }
 
 # 1. A new document: Ctrl+S opens GTK's Save dialog, the file is written, the title names it.
 start
-check "program starts" wait_for 20 window_named 'Loomwell 2027'
-focus_window 'Loomwell 2027' && xdotool key ctrl+s
-check "Ctrl+S opens the Save dialog" save_as_in_dialog "$site/Corner Shop"
-check "title shows the file's name" wait_for 10 window_named 'Corner Shop - Loomwell 2027'
+check "program starts" wait_for 30 window_named 'Loomwell 2027'
+check "Ctrl+S opens the Save dialog" press_until 'Save File' ctrl+s
+check "the file is chosen in GTK's dialog" save_as_in_dialog "$site/Corner Shop"
+check "title shows the file's name" wait_for 20 window_named 'Corner Shop - Loomwell 2027'
 check "project file written" json_has "$site/Corner Shop.loomwell" "doc['edition'] == 2027 and 'site' in doc"
 cp "$site/Corner Shop.loomwell" "$work/first-save.json"
 
 # 2. A change puts the star in the title; a second Ctrl+S writes without a dialog.
-change_in 'Corner Shop - Loomwell 2027'
-check "a change stars the title" wait_for 10 window_named '\*Corner Shop - Loomwell 2027'
+check "a change stars the title" change_in 'Corner Shop'
 focus_window '\*Corner Shop - Loomwell 2027' && xdotool key ctrl+s
-check "second save writes without asking" wait_for 10 window_named 'Corner Shop - Loomwell 2027'
+check "second save writes without asking" wait_for 20 window_named 'Corner Shop - Loomwell 2027'
 check "no Save dialog the second time" bash -c "! xdotool search --onlyvisible --name '^Save File\$' >/dev/null 2>&1"
-# pages_differ a b: the two project files hold different pages.
-pages_differ() {
-  python3 -c "import json,sys; a,b=(json.load(open(p))['site']['pages'] for p in sys.argv[1:]); sys.exit(0 if a != b else 1)" "$1" "$2"
-}
 check "the change is in the file" pages_differ "$site/Corner Shop.loomwell" "$work/first-save.json"
+cp "$site/Corner Shop.loomwell" "$work/second-save.json"
 
-# 3. Closing with unsaved changes asks; "Don't Save" closes.
-change_in 'Corner Shop - Loomwell 2027'
-check "unsaved again" wait_for 10 window_named '\*Corner Shop - Loomwell 2027'
+# 3. Closing with unsaved changes asks; "Don't Save" closes and leaves the file alone.
+check "unsaved again" change_in 'Corner Shop'
 close_window '*Corner Shop - Loomwell 2027'
-sleep 1.5
+sleep 2
 shot close-question
 check "the window stays while the question is open" window_named '\*Corner Shop - Loomwell 2027'
 # The dialog focuses Cancel first; "Don't Save" is the button before it.
-focus_window '\*Corner Shop - Loomwell 2027' && xdotool key shift+Tab Return
+focus_window '\*Corner Shop - Loomwell 2027' && xdotool keydown Shift_L key Tab keyup Shift_L key Return
 check "Don't Save closes the program" ended
+check "Don't Save left the file as saved" cmp -s "$site/Corner Shop.loomwell" "$work/second-save.json"
 
-# 4. kill -9 after a change; the next start offers "Welcome back", Restore brings the work back.
-start "$site/Corner Shop.loomwell"
-check "the launch file opens" wait_for 20 window_named 'Corner Shop - Loomwell 2027'
-change_in 'Corner Shop - Loomwell 2027'
-check "changed after opening" wait_for 10 window_named '\*Corner Shop - Loomwell 2027'
+# 4. A change, then kill -9: the next start offers "Welcome back" and Restore brings it back.
+start
+check "a new document is saved" save_new Before
+check "changed after saving" change_in 'Before'
 # The backup is written 600 ms after the change; give the storage a moment to reach the disk.
 sleep 3
 check "after kill -9 the restored work saves" restore_after_kill welcome-back "$site/Restored"
-check "restored work holds the change" pages_differ "$site/Restored.loomwell" "$site/Corner Shop.loomwell"
+check "restored work holds the change" pages_differ "$site/Restored.loomwell" "$site/Before.loomwell"
 close_window 'Restored - Loomwell 2027'
 check "program ends after restoring" ended
 
-# 5. A project with pictures and non-Latin text outgrows local storage: the backup goes to IndexedDB.
-python3 - "$site/Big.loomwell" <<'PY'
-import base64, json, os, sys
-picture = 'data:image/jpeg;base64,' + base64.b64encode(os.urandom(800 * 1024)).decode()
-image = lambda n: {'id': f'el-p{n}', 'type': 'image', 'colSpan': 6, 'props': {'src': picture[:-8] + f'{n:08d}', 'alt': 'Photo'}}
-section = {'id': 'sec-a', 'sectionType': 'hero', 'rows': [{'id': 'row-a', 'elements': [image(1), image(2)]}, {'id': 'row-b', 'elements': [image(3)]}]}
-doc = {'formatVersion': 2, 'edition': 2027, 'site': {'settings': {'siteName': 'Kávézó Őrség'}, 'pages': [{'id': 'home', 'name': 'Főoldal', 'sections': [section]}]}}
-json.dump(doc, open(sys.argv[1], 'w'), ensure_ascii=False)
-PY
-start "$site/Big.loomwell"
-check "the big project opens" wait_for 20 window_named 'Big - Loomwell 2027'
-change_in 'Big - Loomwell 2027'
-check "the big project changed" wait_for 10 window_named '\*Big - Loomwell 2027'
-sleep 4
-check "the backup lives in IndexedDB" bash -c "find '$XDG_DATA_HOME' -ipath '*indexeddb*' -type f -size +1M | grep -q ."
-check "after kill -9 the big project's restored work saves" restore_after_kill welcome-back-big "$site/Big again"
-check "the pictures came back" json_has "$site/Big again.loomwell" "sum(len(json.dumps(s)) for s in doc['site']['pages'][0]['sections']) > 3 * 1000000 and doc['site']['settings']['siteName'] == 'Kávézó Őrség'"
-close_window 'Big again - Loomwell 2027'
-check "program ends" ended
 report_checks

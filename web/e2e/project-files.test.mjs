@@ -240,3 +240,18 @@ test('a backup in IndexedDB is offered after a reload; a marker without a record
   assert.equal(await page.locator('#restoreDialog').isVisible(), false);
   await close();
 });
+
+test('New asks first with unsaved changes; the blank page it starts can be undone', async () => {
+  const { page, close } = await editor();
+  await page.click('#ptAdd');
+  await page.click('#btnNew');
+  assert.equal(await text(page, '#unsavedBody'), "Your changes to this page aren't saved. Starting from a Blank Canvas replaces the page.");
+  await page.click('#unsavedDiscard');
+  await page.locator('.pTab').filter({ hasText: 'My Site' }).waitFor();
+  assert.equal(await tabCount(page), 1);
+  assert.equal(await text(page, '#status'), 'No unsaved changes');
+  await page.click('#btnUndo');
+  assert.equal(await tabCount(page), 2);
+  assert.equal(await text(page, '#status'), 'Unsaved changes');
+  await close();
+});

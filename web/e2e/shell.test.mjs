@@ -86,6 +86,20 @@ test('the built editor opens in a browser without the host, on the starter page 
   await page.close();
 });
 
+test('the site fonts reach the canvas; their faces are loaded only once a site uses one', async () => {
+  const plain = await openEditor();
+  assert.equal(await plain.page.locator('#fontFaces').count(), 0);
+  await plain.close();
+  const doc = fixtureSite();
+  doc.site.settings.fonts = { heading: 'cinzel', body: 'inter' };
+  const { page, errors, close } = await openEditor({ doc });
+  assert.match(await page.locator('#fontFaces').evaluate((style) => style.textContent.slice(0, 300)), /font-family:"CW /);
+  assert.match(await page.locator('#canvas').evaluate((canvas) => getComputedStyle(canvas).fontFamily), /^"CW Inter"/);
+  assert.match(await page.locator('#toolbar').evaluate((bar) => getComputedStyle(bar).fontFamily), /Segoe UI/, 'the editor keeps its own font');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('a click selects what lies under the pointer, and the panel title says what it is', async () => {
   const { page, errors, close } = await openEditor();
   const cases = [

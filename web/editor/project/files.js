@@ -45,7 +45,6 @@ let changes = 0;
 // Counts files from the host that were read, so a slow answer can tell that another file came first.
 let hostFilesRead = 0;
 let closing = null;
-let saving = null;
 
 /// Connect the flows to the page's surroundings and start following changes.
 export function connectFiles(parts) {
@@ -98,12 +97,18 @@ export function startNewDocument(doc, template = null) {
   return env.autosave.clear();
 }
 
-/// Save the current document; with `ask`, always ask where (Save As). Resolves to whether it saved.
-/// A Save pressed while one is still running joins it instead of asking a second time.
-export function save({ ask = false } = {}) {
-  if (!saving) saving = saveNow(ask).finally(() => { saving = null; });
-  return saving;
+// Make a flow that a second press joins while the first still runs, so one press of a slow
+// machine's key never opens a second dialog.
+function joining(flow) {
+  let running = null;
+  return (...args) => {
+    if (!running) running = flow(...args).finally(() => { running = null; });
+    return running;
+  };
 }
+
+/// Save the current document; with `ask`, always ask where (Save As). Resolves to whether it saved.
+export const save = joining(({ ask = false } = {}) => saveNow(ask));
 
 async function saveNow(ask) {
   const text = projectFileText(state.doc);
@@ -173,7 +178,9 @@ function show({ title, text }) {
 }
 
 /// Run the Open flow: the host's dialog, the browser's picker, or the hidden file input.
-export async function open() {
+export const open = joining(openNow);
+
+async function openNow() {
   if (typeof env.host?.pickProjectFile === 'function') {
     let chosen;
     try {

@@ -30,7 +30,9 @@ export function refreshCanvasStyles(doc) {
   rulesFor = { doc, revision };
   writeHeadStyle('siteCss', baseCss);
   const { fontFaces, fontRules, shapeRules } = canvasStyleRules(doc);
-  writeHeadStyle('fontFaces', fontFaces);
+  // The faces are megabytes of style text that take the engine most of a second to read, so
+  // they wait until a rule names one of the site fonts; once written they stay.
+  if (written.has('fontFaces') || fontRules.includes('"CW ')) writeHeadStyle('fontFaces', fontFaces);
   writeHeadStyle('fontRules', fontRules);
   writeHeadStyle('shapeRules', shapeRules);
 }
