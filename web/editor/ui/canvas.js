@@ -49,6 +49,8 @@ export function redrawCanvas() {
     selection: state.selection ?? {},
     picked: state.pickedButton ?? {},
     ...(state.preview ? {} : { pictureUrl: pictureUrls.urlFor }),
+    drag: state.drag ?? {},
+    lineBreak: state.lineBreak,
   });
   pictureUrls.sweep();
   markSelectedLink(canvas);
