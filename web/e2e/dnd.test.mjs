@@ -1,23 +1,11 @@
 // The palette, dragging onto the drop zones and resizing columns, as a person does it in Chromium:
 // real pointer moves, so the browser's own HTML drag events and pointer events run.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useBuiltEditor } from './browser.mjs';
 import { ChromiumDriver } from './driver/chromium.mjs';
 
-const built = process.env.LOOMWELL_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), '../../build/web');
-let browser, server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(built);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const editorBrowser = useBuiltEditor();
 
 const text = (id, words, colSpan = 12) => ({ id, type: 'text', colSpan, props: { text: words, variant: 'body' } });
 const card = (id, children, colSpan = 12) => ({ id, type: 'card', colSpan, props: { padding: 'medium', children } });
@@ -46,13 +34,13 @@ function mainSite() {
 
 // Open the editor on a document, as the program does with a project file given at launch.
 async function openEditor(doc = mainSite(), viewport = { width: 1440, height: 900 }) {
-  const context = await browser.newContext({ viewport });
+  const context = await editorBrowser.browser.newContext({ viewport });
   const errors = [];
   context.on('weberror', (error) => errors.push(error.error().message));
   await context.addInitScript((fileText) => {
     window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
   }, JSON.stringify(doc));
-  const editor = new ChromiumDriver(context, server.url + 'index.html');
+  const editor = new ChromiumDriver(context, editorBrowser.server.url + 'index.html');
   await editor.start();
   await editor.page.locator('#canvas [data-section-id]').first().waitFor();
   return { editor, page: editor.page, errors };

@@ -1,24 +1,12 @@
 // Preview as a person uses it: the site's own links between pages and sections, the phone menu,
 // and the export dialog with its ZIP download.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useBuiltEditor } from './browser.mjs';
 import { button, page, picture, section, site, text, image } from '../test/export-sites.js';
 
-const built = process.env.LOOMWELL_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), '../../build/web');
 const shots = process.env.LOOMWELL_SHOTS;
-let browser, server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(built);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const editorBrowser = useBuiltEditor();
 
 const tall = (words) => section([[text(words, 'heading')]], { padding: 'large' });
 const far = { ...section([[text('Far away'), button('#top', 'Back up', { text: 'Nowhere', link: '#missing' })]]), id: 'sec-far' };
@@ -29,14 +17,14 @@ const doc = site({ siteName: 'Luna', nav: { enabled: true } }, [
 ]);
 
 async function openEditor(viewport = { width: 1440, height: 900 }) {
-  const context = await browser.newContext({ viewport });
+  const context = await editorBrowser.browser.newContext({ viewport });
   const tab = await context.newPage();
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
   await tab.addInitScript((fileText) => {
     window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
   }, JSON.stringify(doc));
-  await tab.goto(server.url + 'index.html');
+  await tab.goto(editorBrowser.server.url + 'index.html');
   await tab.locator('#canvas [data-section-id]').first().waitFor();
   return { tab, errors, close: () => context.close() };
 }
