@@ -34,8 +34,10 @@ export class ChromiumDriver extends EditorDriver {
     await this.page.goto(this.address);
   }
 
-  click(selector) {
-    return this.page.click(selector);
+  async click(selector, at) {
+    if (!at) return this.page.click(selector);
+    const point = await pointIn(this.page, selector, at);
+    return this.page.mouse.click(point.x, point.y);
   }
 
   type(text) {
