@@ -95,7 +95,7 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   g_signal_connect(main_window_, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(main_window_, "destroy", G_CALLBACK(on_destroy), this);
 
-  webkit_web_view_load_uri(main_view_, page_uri(page).c_str());
+  load_page(main_view_, page);
   return true;
 }
 

@@ -182,6 +182,16 @@ void register_private_scheme(WebKitWebContext* context, App& app) {
   webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), kScheme);
 }
 
-std::string page_uri(const std::string& page) { return std::string(kPrivateOrigin) + "/" + page; }
+void load_page(WebKitWebView* view, const std::string& page) {
+  const std::string uri = std::string(kPrivateOrigin) + "/" + page;
+  // Handed over whole: WebKit reads a scheme's answer in small pieces, one main-loop turn
+  // each, which makes the large editor page take seconds to arrive. Reloads still come
+  // through the scheme.
+  g_autoptr(GBytes) html = g_resources_lookup_data(("/" + page).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+  if (html)
+    webkit_web_view_load_bytes(view, html, "text/html", "UTF-8", uri.c_str());
+  else
+    webkit_web_view_load_uri(view, uri.c_str());
+}
 
 }  // namespace loomwell

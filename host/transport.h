@@ -13,8 +13,8 @@ class App;
 // Register the private scheme on `context`, answering requests for `app`.
 void register_private_scheme(WebKitWebContext* context, App& app);
 
-// The address of an embedded page on the private origin.
-std::string page_uri(const std::string& page);
+// Show the embedded page `page` (e.g. "index.html") in `view`, at its address on the private origin.
+void load_page(WebKitWebView* view, const std::string& page);
 
 // Tell whether the address `uri` is a page of the private origin.
 bool is_private_page(const std::string& uri);

@@ -71,7 +71,7 @@ std::string PickerWindow::open_picker(const Area& area, std::function<void()> de
   destroyed_ = std::move(destroyed);
   app_.add_view(view_, "picker");
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
-  webkit_web_view_load_uri(view_, page_uri("picker.html").c_str());
+  load_page(view_, "picker.html");
   return "";
 }
 

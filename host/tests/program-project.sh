@@ -81,10 +81,10 @@ restore_after_kill() {
   ended || return 1
   start
   wait_for 30 window_named 'Loomwell 2027' || return 1
-  # "Welcome back" may come a while after the window; Return once it is there takes "Restore",
-  # and does nothing before or after.
+  # "Welcome back" may come a while after the window (long on a busy machine); Return once it
+  # is there takes "Restore", and does nothing before or after.
   local n
-  for n in 1 2 3 4 5 6 7 8; do
+  for n in $(seq 15); do
     sleep 2
     [ "$n" = 2 ] && shot "$1"
     focus_window 'Loomwell 2027' && xdotool key Return

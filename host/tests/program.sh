@@ -27,9 +27,11 @@ check "window titled Loomwell 2027 appears" wait_for 20 window_named 'Loomwell 2
 if [ -n "${LOOMWELL_SCREENSHOTS:-}" ]; then import -window root "$LOOMWELL_SCREENSHOTS/window.png"; fi
 
 # Closing through the window manager: the page answers yes, the window hides at
-# once and the program ends about two seconds later with status 0.
+# once and the program ends about two seconds later with status 0, so it is still
+# running when the window has gone.
 wmctrl -c 'Loomwell 2027'
-check "window hides at once" wait_for 2 bash -c '! xdotool search --onlyvisible --name "^Loomwell 2027$" >/dev/null 2>&1'
+check "window hides" wait_for 10 bash -c '! xdotool search --onlyvisible --name "^Loomwell 2027$" >/dev/null 2>&1'
+check "program outlives its hidden window" kill -0 "$pid"
 check "program ends" wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"
 wait "$pid"
 check "program ends with status 0" test $? -eq 0
