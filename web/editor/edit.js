@@ -57,6 +57,11 @@ export function openStep() {
   state.openStep = true;
 }
 
+/// Leave the step of the discrete change just made open, so that the next change made in a step joins it.
+export function leaveStepOpen() {
+  state.openStep = true;
+}
+
 /// Close the open step, so the next change takes a snapshot of its own.
 export function closeStep() {
   state.openStep = false;

@@ -5,12 +5,14 @@ import { countingLink } from './select.js';
 import { panelTitle } from './panel-title.js';
 import { forgetStepControl, listenToPanel } from './panel/framework.js';
 import './panel/colour-targets.js';
+import { menuPanel } from './panel/menu/panel.js';
 import { rowPanel } from './panel/row.js';
 import { sectionPanel } from './panel/section.js';
+import { socialPanel } from './panel/social/panels.js';
 import { websitePanel } from './panel/website-panel.js';
 
-// The panels of this module by selection kind; elements, links, the menu bar and the bottom icons get theirs elsewhere.
-const panels = { website: websitePanel, row: rowPanel, section: sectionPanel };
+// The panels of this module by selection kind; elements and links get theirs elsewhere.
+const panels = { website: websitePanel, row: rowPanel, section: sectionPanel, menu: menuPanel, social: socialPanel };
 let listening = false;
 
 function bodyFor(doc) {

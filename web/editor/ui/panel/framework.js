@@ -72,7 +72,8 @@ function onPointerDown(event) {
 function onClick(event) {
   const head = event.target.closest('[data-group]');
   if (head) {
-    toggleGroup(head.dataset.group);
+    // The head shows whether the group is open, also for a group that opened by itself.
+    toggleGroup(head.dataset.group, head.getAttribute('aria-expanded') !== 'true');
     return;
   }
   const acting = event.target.closest('[data-action]');
@@ -104,8 +105,8 @@ function onChange(event) {
   if (found?.handlers?.change) found.handlers.change(found.control, event);
 }
 
-function toggleGroup(key) {
-  openGroups[key] = !openGroups[key];
+function toggleGroup(key, open) {
+  openGroups[key] = open;
   view.rebuildPanel();
   if (openGroups[key]) document.querySelector(`#propBody [data-group-body="${key}"] [data-current-page]`)?.scrollIntoView({ block: 'nearest' });
 }
