@@ -186,6 +186,47 @@ test('a multi-page menu: pages fold, the footer is on every page, a tick names t
   await close();
 });
 
+// A see-through PNG logo drawn in the page: a 300 by 90 dark rounded plate with a light stripe.
+async function logoFile(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = Object.assign(document.createElement('canvas'), { width: 300, height: 90 });
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#3b2418';
+    g.beginPath();
+    g.roundRect(0, 0, 300, 90, 30);
+    g.fill();
+    g.fillStyle = '#f2d7b6';
+    g.fillRect(40, 38, 220, 14);
+    return canvas.toDataURL('image/png').split(',')[1];
+  });
+  return { name: 'logo.png', mimeType: 'image/png', buffer: Buffer.from(base64, 'base64') };
+}
+
+test('a logo is chosen, shown alone, and removed; a file that is no picture leaves the note', async () => {
+  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true } }));
+  await selectMenuBar(page);
+  await field(page, 'navlogofile').setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') });
+  await page.locator('#navLogoNote', { hasText: "That file isn't a picture this browser can read." }).waitFor();
+  await field(page, 'navlogofile').setInputFiles(await logoFile(page));
+  await page.locator('#propBody .logoPreview img').waitFor();
+  assert.match(await page.locator('#navLogoNote').innerText(), /^Added, \d+ KB\.$/);
+  assert.equal(await page.locator('#canvas .cw-nav-name.has-logo span').innerText(), 'Salon Mira');
+  await field(page, 'navlogomode').selectOption('only');
+  assert.equal(await page.locator('#canvas .cw-nav-name.logo-only img').getAttribute('alt'), 'Salon Mira');
+  assert.match(await page.locator('#navLogoNote').innerText(), /^Your website's name stays with the logo as its text/);
+  await field(page, 'navlogosize').selectOption('large');
+  assert.equal(await page.locator('#canvas .cw-nav-name.logo-large').count(), 1);
+  await page.click('#propBody [data-action="nav-logo-remove"]');
+  assert.equal(await page.locator('#canvas .cw-nav-logo').count(), 0);
+  const saved = await savedDocument(page, (doc) => !('logo' in doc.site.settings.nav));
+  assert.deepEqual(['logoMode', 'logoSize'].filter((key) => key in saved.site.settings.nav), []);
+  assert.equal(await page.locator('#propBody [data-action="nav-logo-remove"]').count(), 0);
+  await page.click('#btnUndo');
+  assert.equal(await page.locator('#canvas .cw-nav-name.logo-only.logo-large img').count(), 1, 'undo brings the logo back as it was');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('only a WhatsApp number, no icons at the bottom and no social element: the note warns', async () => {
   const { page, errors, close } = await openEditor(onePageSite({ social: { whatsapp: '+36 20 123 4567' } }));
   await page.click('#canvas [data-bottom-social]');

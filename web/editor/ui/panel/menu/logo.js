@@ -2,7 +2,8 @@
 import { readLogo } from '../../../document/pictures.js';
 import { navLogoSize, siteSettings } from '../../../document/settings.js';
 import { defineActions, defineFields } from '../framework.js';
-import { actionButton, field, heading, note, select, text } from '../markup.js';
+import { PICTURE_NOTES, storeLogo, takeChosenFile } from '../../../pictures/store.js';
+import { actionButton, field, heading, note, pictureChooser, select, text } from '../markup.js';
 import { choiceField, editNav } from './nav.js';
 
 const MODES = [['both', 'Logo and name'], ['only', 'Logo only']];
@@ -19,25 +20,23 @@ export function logoNote(nav) {
     : 'A click on the logo or the name takes a visitor to your home page.';
 }
 
-function fileChooser(label) {
-  return `<label class="copyBtn fileChooser">${label}<input type="file" accept="image/*" data-field="navlogofile"></label>`;
-}
-
 /// Build the logo block of the menu bar panel.
 export function logoPart(doc, nav) {
   const logo = readLogo(nav.logo);
-  const logoNoteHtml = note(text(logoNote(nav)), { attrs: 'data-nav-logo-note id="navLogoNote"' });
-  if (!logo) return heading('Logo') + field('', fileChooser('Choose a picture'), logoNoteHtml);
+  const logoNoteHtml = note(text(logoNote(nav)), { attrs: `${PICTURE_NOTES.logo} id="navLogoNote"` });
+  if (!logo) return heading('Logo') + field('', pictureChooser('navlogofile', 'Choose a picture'), logoNoteHtml);
   const name = typeof siteSettings(doc).siteName === 'string' ? siteSettings(doc).siteName.trim() : '';
   return heading('Logo')
     + `<div class="logoPreview"><img src="${text(logo)}" alt="${text(name ? `The logo of ${name}` : 'Your logo')}"></div>`
     + field('Show', select('navlogomode', MODES, logoMode(nav)))
     + field('Size', select('navlogosize', SIZES, navLogoSize(nav)))
-    + field('', fileChooser('Change the logo'), logoNoteHtml)
-    + actionButton('nav-logo-remove', 'Remove the logo', { cls: 'copyBtn danger' });
+    + field('', pictureChooser('navlogofile', 'Change the logo'))
+    + actionButton('nav-logo-remove', 'Remove the logo', { cls: 'copyBtn danger' })
+    + logoNoteHtml;
 }
 
 defineFields({
+  navlogofile: { change: (control) => takeChosenFile(control, storeLogo) },
   navlogomode: choiceField('logoMode', ['both', 'only'], 'both', logoMode),
   navlogosize: choiceField('logoSize', ['small', 'medium', 'large'], 'medium', navLogoSize),
 });
