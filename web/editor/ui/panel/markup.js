@@ -29,6 +29,11 @@ export function textInput(key, value, attrs = '') {
   return `<input type="text" data-field="${key}" value="${escapeHtml(value)}"${attrs ? ' ' + attrs : ''}>`;
 }
 
+/// Build a check box for a `data-field` key with its label beside it.
+export function checkField(key, label, checked) {
+  return `<div class="field check"><label><input type="checkbox" data-field="${key}"${checked ? ' checked' : ''}> ${label}</label></div>`;
+}
+
 /// Build a button that acts: `data-action` plus any further attributes.
 export function actionButton(action, label, { cls = 'copyBtn', attrs = '' } = {}) {
   return `<button type="button" class="${cls}" data-action="${action}"${attrs ? ' ' + attrs : ''}>${label}</button>`;
