@@ -80,7 +80,9 @@ export function imagePanel(doc, found) {
   const props = found.element.props ?? {};
   const photo = photoAddress(props);
   const linked = hasLink(props);
-  return field('Picture', '<input type="file" accept="image/*" data-field="imgfile">',
+  const chooser = `<label class="copyBtn fileBtn">${photo ? 'Change the picture' : 'Choose a picture'}`
+    + '<input type="file" accept="image/*" data-field="imgfile" class="fileInput"></label>';
+  return field('Picture', chooser,
     note('', { attrs: 'id="imgNote"' }) + note('Or double-click the picture on the page.'))
     + imageLinkFields(props)
     + field('Description (alt text)', textInput('alt', typeof props.alt === 'string' ? props.alt : '', 'placeholder="What does this photo show?"'),

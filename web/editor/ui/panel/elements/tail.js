@@ -1,6 +1,6 @@
 // The foot of every element panel: where the block sits in its row, copy and delete.
-import { readBlockPlace, readColSpan } from '../../../document/elements.js';
-import { isPlainObject } from '../../../document/values.js';
+import { placeBlock } from '../../../document/block-place.js';
+import { readBlockPlace } from '../../../document/elements.js';
 import { editInStep } from '../../../edit.js';
 import { deleteElement, duplicateElement } from '../../../project/elements.js';
 import { state } from '../../../state.js';
@@ -28,16 +28,6 @@ export function copyAndDelete(found) {
 /// Build the common tail: the place in the row, then copy and delete.
 export function commonTail(found) {
   return placeField(found) + copyAndDelete(found);
-}
-
-/// Place a row-level block; a full-width block placed middle or right becomes half as wide, so it has room to move.
-export function placeBlock(element, place) {
-  if (!BLOCK_PLACES.some((row) => row.id === place) || readBlockPlace(element) === place) return false;
-  if (!isPlainObject(element.props)) element.props = {};
-  if (place === 'left') delete element.props.blockPlace;
-  else element.props.blockPlace = place;
-  if (place !== 'left' && readColSpan(element) === 12) element.colSpan = 6;
-  return true;
 }
 
 const selectedId = () => (state.selection?.kind === 'element' ? state.selection.id : null);
