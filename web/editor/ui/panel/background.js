@@ -49,6 +49,16 @@ function writeBackground(doc, change) {
   return true;
 }
 
+/// Set the text tone by hand ("light", else dark) on a section or a card's props; false when it is so already.
+export function chooseTone(holder, value) {
+  const tone = value === 'light' ? 'light' : 'dark';
+  if ((holder.textTone === 'light' ? 'light' : 'dark') === tone && holder.toneManual === true) return false;
+  if (tone === 'light') holder.textTone = 'light';
+  else delete holder.textTone;
+  holder.toneManual = true;
+  return true;
+}
+
 /// Name a focal point as the grid shows it: "Middle", else "Top left", "Middle right" and so on.
 export function focalLabel(spot) {
   const [across, down] = spot.split(' ').map((word) => (word === 'center' ? 'middle' : word));
@@ -56,12 +66,17 @@ export function focalLabel(spot) {
   return `${down[0].toUpperCase()}${down.slice(1)} ${across}`;
 }
 
-function focalGrid(bg) {
+/// Build a 3 by 3 grid of the focal points for an action, pressed on `current`: over a photo (its address), or plain with dots.
+export function focalGridMarkup(action, current, photo = '') {
   const spots = FOCAL_POINTS.map((spot) => {
     const label = focalLabel(spot);
-    return `<button type="button" data-action="focal" data-spot="${spot}" aria-pressed="${spot === bg.focal}" title="${label}" aria-label="${label}"></button>`;
+    return `<button type="button" data-action="${action}" data-spot="${spot}" aria-pressed="${spot === current}" title="${label}" aria-label="${label}"></button>`;
   }).join('');
-  return field('Which part of the photo matters', `<div class="focalGrid"><img alt="" src="${text(bg.image)}">${spots}</div>`,
+  return photo ? `<div class="focalGrid"><img alt="" src="${text(photo)}">${spots}</div>` : `<div class="focalGrid plain">${spots}</div>`;
+}
+
+function focalGrid(bg) {
+  return field('Which part of the photo matters', focalGridMarkup('focal', bg.focal, bg.image),
     note('On a phone the sides of a wide photo get trimmed. Pick the part that has to stay in view.'));
 }
 

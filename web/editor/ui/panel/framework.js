@@ -19,13 +19,19 @@ const DISCRETE = new Set([
 ]);
 
 const fields = new Map();
+// Keys that mean different things in different panels ("align", "padding"): handlers with the test of when they apply.
+const scopedFields = new Map();
 const actions = new Map();
 const clickAttributes = new Map();
 let stepControl = null;
 
-/// Add the `data-field` keys a panel module edits: { key: { input(control), change(control) } }.
-export function defineFields(table) {
-  for (const [key, handlers] of Object.entries(table)) fields.set(key, handlers);
+/// Add the `data-field` keys a panel module edits: { key: { input(control), change(control) } }; with `applies`,
+/// they serve only while applies() is true (the selected element's type), ahead of the keys defined without it.
+export function defineFields(table, applies = null) {
+  for (const [key, handlers] of Object.entries(table)) {
+    if (applies) scopedFields.set(key, [...(scopedFields.get(key) ?? []), { applies, handlers }]);
+    else fields.set(key, handlers);
+  }
 }
 
 /// Add the `data-action` names a panel module acts on: { name: (control, event) => … }.
@@ -92,7 +98,9 @@ function onClick(event) {
 
 function handlerOf(event) {
   const control = event.target.closest('[data-field]');
-  return control ? { control, handlers: fields.get(control.dataset.field) } : null;
+  if (!control) return null;
+  const key = control.dataset.field;
+  return { control, handlers: scopedFields.get(key)?.find((entry) => entry.applies())?.handlers ?? fields.get(key) };
 }
 
 function onInput(event) {
@@ -114,6 +122,13 @@ function toggleGroup(key, open) {
 /// Open a group of the website panel (as adding a page opens Pages); the caller rebuilds.
 export function openGroup(key) {
   openGroups[key] = true;
+}
+
+/// Give the open step to a control and focus it, so that typing there joins the change just made.
+export function focusInStep(control) {
+  stepControl = control;
+  control.focus();
+  control.select?.();
 }
 
 /// Forget which field opened the step, as the body it lived in is replaced.

@@ -29,10 +29,9 @@ export function textInput(key, value, attrs = '') {
   return `<input type="text" data-field="${key}" value="${escapeHtml(value)}"${attrs ? ' ' + attrs : ''}>`;
 }
 
-/// Build a check box for a `data-field` key with its label beside it, as one "field check" block.
-export function checkBox(key, label, checked, attrs = '') {
-  return `<div class="field check"><label><input type="checkbox" data-field="${key}"${checked ? ' checked' : ''}`
-    + `${attrs ? ' ' + attrs : ''}> ${label}</label></div>`;
+/// Build a check box for a `data-field` key with its label beside it.
+export function checkField(key, label, checked) {
+  return `<div class="field check"><label><input type="checkbox" data-field="${key}"${checked ? ' checked' : ''}> ${label}</label></div>`;
 }
 
 /// Build a button that acts: `data-action` plus any further attributes.

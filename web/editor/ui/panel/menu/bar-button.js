@@ -3,7 +3,7 @@ import { isPlainObject } from '../../../document/values.js';
 import { editInStep } from '../../../edit.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { defineFields } from '../framework.js';
-import { checkBox, field, note, text, textInput } from '../markup.js';
+import { checkField, field, note, text, textInput } from '../markup.js';
 import { editNav } from './nav.js';
 
 const BUTTON_DEFAULTS = { text: 'Call us', linkKind: 'phone', link: '' };
@@ -18,7 +18,7 @@ export function writableBarButton(nav) {
 export function barButtonPart(nav, linkFields) {
   const button = isPlainObject(nav.button) ? nav.button : {};
   const shown = button.show === true;
-  const tick = checkBox('navbtnon', 'A button in the bar', shown);
+  const tick = checkField('navbtnon', 'A button in the bar', shown);
   if (!shown) return tick + note('Call us, Book a table or a WhatsApp chat, one tap away on every page.');
   return tick
     + field('Button text', textInput('navbtntext', typeof button.text === 'string' ? button.text : '', 'placeholder="Call us"'))

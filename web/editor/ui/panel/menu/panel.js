@@ -5,7 +5,7 @@ import { pageList } from '../../../document/tree.js';
 import { leaveStepOpen } from '../../../edit.js';
 import { setMenuBarEnabled } from '../../../project/menu.js';
 import { defineFields } from '../framework.js';
-import { checkBox, note } from '../markup.js';
+import { checkField, note } from '../markup.js';
 import { barButtonPart } from './bar-button.js';
 import { barColourPart } from './bar-colour.js';
 import { extraLinksPart } from './extra-links.js';
@@ -17,13 +17,13 @@ import { linksPart, namePart } from './words.js';
 /// Build the menu bar panel for a document.
 export function menuPanel(doc) {
   const nav = navSettings(siteSettings(doc));
-  const head = note('The menu bar at the top of every page.') + checkBox('navon', 'Show a menu bar at the top', navEnabled(nav));
+  const head = note('The menu bar at the top of every page.') + checkField('navon', 'Show a menu bar at the top', navEnabled(nav));
   if (!navEnabled(nav)) {
     return head + note(pageList(doc).length > 1 ? 'A menu lets visitors move between your pages.'
       : 'A menu makes a one-page site feel like a proper website.');
   }
   return head
-    + checkBox('navsticky', 'Stay visible while scrolling', navSticky(nav))
+    + checkField('navsticky', 'Stay visible while scrolling', navSticky(nav))
     + logoPart(doc, nav)
     + barColourPart(doc, nav)
     + barButtonPart(nav, () => '')

@@ -11,7 +11,7 @@ import { UNDERLINE_MODES, readUnderline } from '../../../../render/styles/links.
 import { chooserMarkup } from '../colour-chooser.js';
 import { defineColourTarget } from '../colour-picking.js';
 import { defineFields } from '../framework.js';
-import { checkBox, field, heading, note, select } from '../markup.js';
+import { checkField, field, heading, note, select } from '../markup.js';
 import { choiceField, editNav, shownNav, shownPage, writeChoice } from './nav.js';
 import { logoMode } from './logo.js';
 
@@ -41,7 +41,7 @@ export function namePart(doc, nav) {
     + field('Name font', select('navnamefont', fonts, navFonts(nav).name), note('A fancy name looks best beside plain links.'))
     + field('Size', select('navnamesize', SIZES, navNameSize(nav)))
     + field('Color', chooserMarkup('navnamecolor', doc, navColour(nav.nameColor)))
-    + checkBox('navnamebold', 'Bold', nav.nameBold !== false)
+    + checkField('navnamebold', 'Bold', nav.nameBold !== false)
     + note(nameNote(doc, nav));
 }
 

@@ -10,7 +10,7 @@ import { NETWORKS, socialAddress } from '../../../../render/social.js';
 import { NEAR_BLACK } from '../../../../render/styles/colours.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { defineFields } from '../framework.js';
-import { checkBox, field, note, text } from '../markup.js';
+import { checkField, field, note, text } from '../markup.js';
 
 /// Holds the note that ends the bottom icons' panel and the social group.
 export const ONE_SETTING_NOTE = 'The addresses and the icons at the bottom are one setting for your whole website.';
@@ -67,7 +67,7 @@ export function socialFields(doc) {
   const colour = readColour(settings.socialColor);
   return field('Your addresses', NETWORKS.map((network) => addressRow(settings, network)).join(''))
     + note(text(shown.text), { warn: shown.warn, attrs: 'data-social-note id="socialNote"' })
-    + checkBox('socialbottom', 'Show at the bottom of every page', bottom)
+    + checkField('socialbottom', 'Show at the bottom of every page', bottom)
     + (bottom ? field('Icon color at the bottom', chooserMarkup('socialcolor', doc, colour, { startColour: colour || NEAR_BLACK })) : '');
 }
 
