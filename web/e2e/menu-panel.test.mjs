@@ -262,3 +262,25 @@ test('with a social icons element on a page, icons off at the bottom are no warn
   assert.deepEqual(errors, []);
   await close();
 });
+
+test('the social icons element\'s group opens by itself without addresses, and its head opens and closes it', async () => {
+  const social = { id: 'el-social', type: 'social', colSpan: 12, props: { align: 'center', size: 'medium' } };
+  const { page, errors, close } = await openEditor(onePageSite({}, [social]));
+  await page.click('#canvas [data-el-id="el-social"]');
+  const head = page.locator('#propBody [data-group="social"]');
+  assert.equal(await head.getAttribute('aria-expanded'), 'true', 'no usable address yet, so it is open');
+  assert.equal(await page.locator('#propBody [data-summary="social"]').innerText(), 'No addresses yet');
+  await page.locator('#propBody [data-social="tiktok"]').fill('salonmira');
+  assert.equal(await page.locator('#propBody [data-summary="social"]').innerText(), '1 address, also at the bottom');
+  assert.equal(await page.locator('#canvas [data-el-id="el-social"] a[aria-label="TikTok"]').getAttribute('href'), 'https://www.tiktok.com/@salonmira');
+  await head.click();
+  assert.equal(await head.getAttribute('aria-expanded'), 'false', 'a click closes the group that had opened by itself');
+  assert.equal(await page.locator('#propBody [data-social="tiktok"]').count(), 0);
+  await page.locator('#propBody [data-group="social"]').click();
+  assert.equal(await page.locator('#propBody [data-social="tiktok"]').inputValue(), 'salonmira');
+  await page.locator('#propBody [data-field="socialbottom"]').uncheck();
+  assert.equal(await page.locator('#propBody [data-summary="social"]').innerText(), '1 address');
+  assert.equal(await page.locator('#propBody [data-group="social"]').getAttribute('aria-expanded'), 'true', 'it stays as the person left it');
+  assert.deepEqual(errors, []);
+  await close();
+});

@@ -9,12 +9,12 @@ import { elementPanel } from './panel/elements/index.js';
 import { menuPanel } from './panel/menu/panel.js';
 import { rowPanel } from './panel/row.js';
 import { sectionPanel } from './panel/section.js';
-import { socialPanel } from './panel/social/panels.js';
+import { bottomSocialPanel } from './panel/social/panels.js';
 import { websitePanel } from './panel/website-panel.js';
 
 // The panels by selection kind; links get theirs elsewhere.
 const panels = {
-  website: websitePanel, row: rowPanel, section: sectionPanel, element: elementPanel, menu: menuPanel, social: socialPanel,
+  website: websitePanel, row: rowPanel, section: sectionPanel, element: elementPanel, menu: menuPanel, social: bottomSocialPanel,
 };
 let listening = false;
 

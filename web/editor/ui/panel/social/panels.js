@@ -6,7 +6,7 @@ import { openGroups } from '../view-state.js';
 import { ONE_SETTING_NOTE, addressCount, socialFields, socialSummary } from './addresses.js';
 
 /// Build the panel of the icons at the bottom of every page.
-export function socialPanel(doc) {
+export function bottomSocialPanel(doc) {
   return note('Social icons at the bottom of your page.')
     + socialFields(doc)
     + note(`${ONE_SETTING_NOTE} To put icons anywhere else, drag Social icons from the Elements list onto the page.`);
