@@ -4,8 +4,10 @@ import { connectView } from '../state.js';
 import { redrawCanvas, whenRedrawn } from './canvas.js';
 import { writeHeadStyle } from './canvas-styles.js';
 import { clickBesideCanvas, clickCanvas } from './clicks.js';
+import { endInPlaceEdit, startInPlaceEdit } from './in-place.js';
 import { pressKey } from './keys.js';
 import { setUpPageDeleteDialog } from './page-delete.js';
+import { pastePlainText } from './plain-paste.js';
 import { rebuildPanel } from './panel.js';
 import { refreshPreviewPages, setUpPreviewButtons } from './preview-toggle.js';
 import { refreshTabs, setUpTabs } from './tabs.js';
@@ -15,7 +17,7 @@ import { followToolbarHeight } from './toolbar-height.js';
 /// Wire the editor's frame to the shared state and draw the current document for the first time.
 export function startShell() {
   writeHeadStyle('editorFace', editorFontFace());
-  connectView({ redraw: redrawCanvas, rebuildPanel });
+  connectView({ redraw: redrawCanvas, rebuildPanel, startInPlaceEdit, endInPlaceEdit });
   followToolbarHeight();
   setUpThemeButton();
   setUpPreviewButtons();
@@ -26,6 +28,7 @@ export function startShell() {
   document.getElementById('canvas').addEventListener('click', clickCanvas);
   document.getElementById('canvasWrap').addEventListener('click', clickBesideCanvas);
   document.addEventListener('keydown', pressKey);
+  document.addEventListener('paste', pastePlainText);
   redrawCanvas();
   rebuildPanel();
 }
