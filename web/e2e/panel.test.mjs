@@ -1,22 +1,10 @@
 // The property panel as a person uses it: typing and undo steps, the Colors and Fonts groups,
 // the address notes, the section's background and text colour, the page rows and the row panel.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useBuiltEditor } from './browser.mjs';
 
-const built = process.env.LOOMWELL_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), '../../build/web');
-let browser, server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(built);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const editorBrowser = useBuiltEditor();
 
 const text = (id, words) => ({ id, type: 'text', colSpan: 6, props: { text: words, variant: 'body' } });
 const section = (id, rows, extra = {}) => ({ id, background: { type: 'color', value: '#ffffff' }, padding: 'medium', rows, ...extra });
@@ -41,14 +29,14 @@ function fixtureSite(settings = {}) {
 }
 
 async function openEditor(doc = fixtureSite()) {
-  const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+  const context = await editorBrowser.browser.newContext({ viewport: { width: 1440, height: 900 } });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.addInitScript((fileText) => {
     window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
   }, JSON.stringify(doc));
-  await page.goto(server.url + 'index.html');
+  await page.goto(editorBrowser.server.url + 'index.html');
   await page.locator('#canvas [data-section-id]').first().waitFor();
   await page.locator('#propBody [data-field="sitename"]').waitFor();
   return { page, errors, close: () => context.close() };

@@ -10,7 +10,6 @@ import { defineClicks, defineFields } from './framework.js';
 import { customColourFamilies } from './view-state.js';
 
 const targets = new Map();
-const freshFamilies = new Set();
 
 /// Say what a chooser kind edits: { current() → value or null when the target is gone, write(doc, value) → false when
 /// nothing changed, start() → picker start colour, live() → called after each live write (optional) }.
@@ -34,10 +33,7 @@ function openCustom(control) {
   const input = control.closest('#propBody').querySelector(`[data-colour-input="${kind}"]`);
   if (!target || !input || target.current() === null) return;
   const { family, visible } = chooserOf(kind);
-  if (family) {
-    customColourFamilies.add(family);
-    freshFamilies.add(family);
-  }
+  if (family) customColourFamilies.add(family);
   input.value = target.start();
   if (visible) input.focus();
   try {
@@ -52,9 +48,9 @@ function liveInput(kind, input) {
   const colour = normaliseColour(input.value).slice(0, 7);
   if (!target || !colour || target.current() === null) return;
   const { family } = chooserOf(kind);
-  if (family && freshFamilies.has(family)) {
+  if (family && customColourFamilies.has(family)) {
     // The first live colour of a freshly opened picker starts a step of its own.
-    freshFamilies.delete(family);
+    customColourFamilies.delete(family);
     dropSnapshot();
     closeStep();
   }
@@ -66,10 +62,7 @@ function liveInput(kind, input) {
 
 function pickerClosed(kind) {
   const { family } = chooserOf(kind);
-  if (family) {
-    customColourFamilies.delete(family);
-    freshFamilies.delete(family);
-  }
+  if (family) customColourFamilies.delete(family);
   view.rebuildPanel();
 }
 

@@ -3,5 +3,5 @@
 /// Holds which groups of the website panel are open; "social" is left unset until first opened.
 export const openGroups = { website: true, pages: false, fonts: false, colors: false };
 
-/// Holds the colour families whose custom picker is open, so its first live change takes the snapshot.
+/// Holds the colour families whose custom picker was just opened and has not yet written: its first live change takes the snapshot.
 export const customColourFamilies = new Set();
