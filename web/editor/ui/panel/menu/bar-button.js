@@ -3,6 +3,7 @@ import { isPlainObject } from '../../../document/values.js';
 import { editInStep } from '../../../edit.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { defineFields } from '../framework.js';
+import { linkFieldsMarkup } from '../link-fields.js';
 import { checkField, field, note, text, textInput } from '../markup.js';
 import { editNav } from './nav.js';
 
@@ -14,15 +15,15 @@ export function writableBarButton(nav) {
   return nav.button;
 }
 
-/// Build the button block of the menu bar panel; `linkFields` gives the markup of the button's link fields.
-export function barButtonPart(nav, linkFields) {
+/// Build the button block of the menu bar panel: the tick, and while ticked its words and link fields.
+export function barButtonPart(nav) {
   const button = isPlainObject(nav.button) ? nav.button : {};
   const shown = button.show === true;
   const tick = checkField('navbtnon', 'A button in the bar', shown);
   if (!shown) return tick + note('Call us, Book a table or a WhatsApp chat, one tap away on every page.');
   return tick
     + field('Button text', textInput('navbtntext', typeof button.text === 'string' ? button.text : '', 'placeholder="Call us"'))
-    + linkFields()
+    + linkFieldsMarkup(button, { button: true })
     + note(text('It stays in view while the bar does, and on a phone it sits beside Menu.'));
 }
 

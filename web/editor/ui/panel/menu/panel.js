@@ -26,7 +26,7 @@ export function menuPanel(doc) {
     + checkField('navsticky', 'Stay visible while scrolling', navSticky(nav))
     + logoPart(doc, nav)
     + barColourPart(doc, nav)
-    + barButtonPart(nav, () => '')
+    + barButtonPart(nav)
     + namePart(doc, nav)
     + linksPart(doc, nav)
     + extraLinksPart(nav)
