@@ -284,3 +284,24 @@ test('the social icons element\'s group opens by itself without addresses, and i
   assert.deepEqual(errors, []);
   await close();
 });
+
+test('the bar\'s button: ticked it is "Call us" to a phone number, unticked it keeps what was typed', async () => {
+  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true } }));
+  await selectMenuBar(page);
+  assert.match((await notes(page)).join(' '), /Call us, Book a table or a WhatsApp chat, one tap away on every page\./);
+  await field(page, 'navbtnon').check();
+  assert.equal(await field(page, 'navbtntext').inputValue(), 'Call us');
+  assert.equal(await field(page, 'linkkind').inputValue(), 'phone');
+  await field(page, 'navbtntext').fill('Book a chair');
+  await field(page, 'linkvalue').fill('+36 20 123 4567');
+  const cta = page.locator('#canvas .cw-nav-cta');
+  assert.equal(await cta.innerText(), 'Book a chair');
+  assert.equal(await cta.getAttribute('href'), 'tel:+36201234567');
+  await field(page, 'navbtnon').uncheck();
+  assert.equal(await cta.count(), 0);
+  await field(page, 'navbtnon').check();
+  assert.equal(await field(page, 'navbtntext').inputValue(), 'Book a chair');
+  assert.equal(await cta.getAttribute('href'), 'tel:+36201234567');
+  assert.deepEqual(errors, []);
+  await close();
+});
