@@ -2,7 +2,7 @@
 // on, its colours, the name's weight, links to other websites, the menu rows and the social note.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor } from './browser.mjs';
 
 const editorBrowser = useBuiltEditor();
 const AUTOSAVE = 'cobbleweb-autosave-2027';
@@ -23,18 +23,7 @@ function onePageSite(settings = {}, elements = []) {
   };
 }
 
-async function openEditor(doc) {
-  const context = await editorBrowser.browser.newContext({ viewport: { width: 1440, height: 900 } });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'mira.loomwell', text: fileText }), ready() {} };
-  }, JSON.stringify(doc));
-  await page.goto(editorBrowser.server.url + 'index.html');
-  await page.locator('#canvas [data-section-id]').first().waitFor();
-  return { page, errors, close: () => context.close() };
-}
+const openEditor = (doc) => openEditorWith(editorBrowser, doc, { name: 'mira.loomwell' });
 
 const field = (page, key) => page.locator(`#propBody [data-field="${key}"]`);
 const notes = (page) => page.locator('#propBody .slotNote').allInnerTexts();
