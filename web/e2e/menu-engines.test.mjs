@@ -12,6 +12,7 @@ const site = {
 };
 
 const addressField = '#propBody [data-field="navxlink"][data-i="0"]';
+const sticky = '#propBody [data-field="navsticky"]';
 
 editorTest('a bare host typed as a web address is linked with https:// and shown as typed until the next rebuild', async (editor) => {
   await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'mira.loomwell', text: fileText }), JSON.stringify(site));
@@ -22,6 +23,8 @@ editorTest('a bare host typed as a web address is linked with https:// and shown
   await editor.type('book.salonmira.hu');
   assert.equal(await editor.evaluate((s) => document.querySelector(s).value, addressField), 'book.salonmira.hu');
   await editor.waitFor(() => document.querySelector('#canvas .cw-nav-links a')?.getAttribute('href') === 'https://book.salonmira.hu');
-  await editor.click('#propBody [data-field="navsticky"]');
+  // The panel has scrolled to the address; its title bar would cover a box scrolled just into view.
+  await editor.evaluate((s) => document.querySelector(s).scrollIntoView({ block: 'center' }), sticky);
+  await editor.click(sticky);
   await editor.waitFor((s) => document.querySelector(s)?.value === 'https://book.salonmira.hu', addressField);
 }, { engineSensitive: true, skip: withoutShell });
