@@ -9,8 +9,8 @@ import { editNav } from './nav.js';
 
 const BUTTON_DEFAULTS = { text: 'Call us', linkKind: 'phone', link: '' };
 
-/// Return the bar's button for a change: the stored one laid over the defaults, stored back.
-export function writableBarButton(nav) {
+// The bar's button for a change: the stored one laid over the defaults, stored back.
+function writableBarButton(nav) {
   nav.button = { ...BUTTON_DEFAULTS, ...(isPlainObject(nav.button) ? nav.button : {}) };
   return nav.button;
 }

@@ -7,10 +7,10 @@ import { defineActions, defineFields } from '../framework.js';
 import { actionButton, field, note, text, textInput } from '../markup.js';
 import { editNav } from './nav.js';
 
-/// Holds how many links to other websites the bar holds.
-export const EXTRA_LINK_LIMIT = 4;
-/// Holds the example address shown in an empty address field.
-export const EXAMPLE_WEB_ADDRESS = 'www.yourbookings.com';
+// How many links to other websites the bar holds.
+const EXTRA_LINK_LIMIT = 4;
+// The example address shown in an empty address field.
+const EXAMPLE_WEB_ADDRESS = 'www.yourbookings.com';
 
 /// List the bar's links to other websites as the panel edits them: the stored plain objects, at most four.
 export function extraLinkList(nav) {

@@ -35,8 +35,8 @@ export function nameNote(doc, nav) {
 
 /// Build the "Name in the bar" block: font, size, colour, bold and the note.
 export function namePart(doc, nav) {
-  const heading0 = fontById(siteFonts(siteSettings(doc)).heading);
-  const fonts = [['', `Site font (${heading0.name})`], ...fontChoices(FONTS)];
+  const headingFont = fontById(siteFonts(siteSettings(doc)).heading);
+  const fonts = [['', `Site font (${headingFont.name})`], ...fontChoices(FONTS)];
   return heading('Name in the bar')
     + field('Name font', select('navnamefont', fonts, navFonts(nav).name), note('A fancy name looks best beside plain links.'))
     + field('Size', select('navnamesize', SIZES, navNameSize(nav)))
