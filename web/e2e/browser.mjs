@@ -51,3 +51,18 @@ export function useBuiltEditor() {
   });
   return handle;
 }
+
+/// Open the built editor in a fresh context as the program does with a project file given at launch (the host a
+/// stand-in), and wait for the canvas; resolves to { page, errors, close } with the page's errors collected.
+export async function openEditorWith(handle, doc, { name = 'site.loomwell', viewport = { width: 1440, height: 900 } } = {}) {
+  const context = await handle.browser.newContext({ viewport });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.addInitScript(([fileName, fileText]) => {
+    window.LoomwellHost = { launchFile: async () => ({ name: fileName, text: fileText }), ready() {} };
+  }, [name, JSON.stringify(doc)]);
+  await page.goto(handle.server.url + 'index.html');
+  await page.locator('#canvas [data-section-id]').first().waitFor();
+  return { page, errors, close: () => context.close() };
+}

@@ -40,13 +40,13 @@ export function finishLongChange(changed, { panel = true } = {}) {
 /// Make a change that belongs to the open step (typing in a field, dragging a colour):
 /// the first change of a step takes the snapshot, the rest join it. A named `step` (such as
 /// one page's name field) does not join an open step of another name: that one closes first.
-export function editInStep(change, { panel = false, step = null } = {}) {
+export function editInStep(change, { panel = false, redraw = true, step = null } = {}) {
   if (state.openStep && step && state.stepName && state.stepName !== step) closeStep();
   openStep();
   if (step) state.stepName = step;
   const result = change(state.doc);
   if (result === false) return false;
-  markChanged({ panel });
+  markChanged({ panel, redraw });
   return result;
 }
 
@@ -57,18 +57,45 @@ export function openStep() {
   state.openStep = true;
 }
 
+/// Leave the step of the discrete change just made open, so that the next change made in a step joins it.
+export function leaveStepOpen() {
+  state.openStep = true;
+}
+
 /// Close the open step, so the next change takes a snapshot of its own.
 export function closeStep() {
   state.openStep = false;
   state.stepName = null;
 }
 
-/// Finish a completed change: the snapshot stays, the canvas (and the panel) redraw, and
-/// everyone who follows changes (unsaved flag, autosave) hears of it.
-export function markChanged({ panel = true } = {}) {
+/// Make a change that arrives after a wait (a prepared picture). With `join` it joins a step that
+/// is open, else it takes its own snapshot; `stepAfter` says whether a step counts as open after it;
+/// `redraw: false` for a change the canvas does not show. A `false` result changes nothing.
+export function editArriving(change, { join = false, stepAfter = false, panel = true, redraw = true } = {}) {
+  view.endInPlaceEdit();
+  const joined = join && state.openStep;
+  if (!joined) {
+    closeStep();
+    takeSnapshot();
+  }
+  const result = change(state.doc);
+  if (result === false) {
+    if (!joined) dropSnapshot();
+    return false;
+  }
+  state.openStep = stepAfter;
+  if (!stepAfter) state.stepName = null;
+  markChanged({ panel, redraw });
+  return result;
+}
+
+/// Finish a completed change: the snapshot stays, the canvas (unless `redraw` is false) and the
+/// panel redraw, and everyone who follows changes (unsaved flag, autosave) hears of it. Typing on
+/// the canvas passes `redraw: false`, as the canvas already shows the words.
+export function markChanged({ panel = true, redraw = true } = {}) {
   revision += 1;
   changeMade();
-  view.redraw();
+  if (redraw) view.redraw();
   if (panel) view.rebuildPanel();
   for (const listener of changeListeners) listener();
 }

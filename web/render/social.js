@@ -8,28 +8,28 @@ import { WHATSAPP_MARK } from './styles/contact-icons.js';
 
 const stroked = (width) => `fill="none" stroke="currentColor" stroke-width="${width}"`;
 
-/// Holds the networks in icon order: key, name, address prefix and mark (inside a 24 by 24 view box).
+/// Holds the networks in icon order: key, name, address prefix, the hint shown in its empty field, and mark (inside a 24 by 24 view box).
 export const NETWORKS = Object.freeze([
   {
-    key: 'facebook', name: 'Facebook', prefix: 'https://www.facebook.com/',
+    key: 'facebook', name: 'Facebook', prefix: 'https://www.facebook.com/', hint: 'your page name',
     mark: '<path d="M13.5 21v-7.5H16l.4-3h-2.9V8.6c0-.9.3-1.5 1.5-1.5h1.5V4.4c-.3 0-1.2-.1-2.2-.1-2.2 0-3.7 1.3-3.7 3.8v2.4H8.1v3h2.5V21z"/>',
   },
   {
-    key: 'instagram', name: 'Instagram', prefix: 'https://www.instagram.com/',
+    key: 'instagram', name: 'Instagram', prefix: 'https://www.instagram.com/', hint: 'your username',
     mark: `<rect x="3" y="3" width="18" height="18" rx="5" ${stroked(2)}/>`
       + `<circle cx="12" cy="12" r="4" ${stroked(2)}/><circle cx="17.4" cy="6.6" r="1.2"/>`,
   },
   {
-    key: 'tiktok', name: 'TikTok', prefix: 'https://www.tiktok.com/@',
+    key: 'tiktok', name: 'TikTok', prefix: 'https://www.tiktok.com/@', hint: 'your username',
     mark: '<path d="M16.6 3c.3 2.2 1.7 3.7 3.9 3.9v3.2c-1.5 0-2.8-.4-3.9-1.2v6.1a6 6 0 1 1-6-6l1 .1v3.3a2.8 2.8 0 1 0 1.8 2.6V3z"/>',
   },
   {
-    key: 'youtube', name: 'YouTube', prefix: 'https://www.youtube.com/@',
+    key: 'youtube', name: 'YouTube', prefix: 'https://www.youtube.com/@', hint: 'your channel',
     mark: `<rect x="2" y="5" width="20" height="14" rx="4" ${stroked(2)}/><path d="M10 8.8v6.4l5.4-3.2z"/>`,
   },
-  { key: 'whatsapp', name: 'WhatsApp', prefix: WHATSAPP_ADDRESS, mark: WHATSAPP_MARK },
+  { key: 'whatsapp', name: 'WhatsApp', prefix: WHATSAPP_ADDRESS, hint: '36 20 123 4567', mark: WHATSAPP_MARK },
   {
-    key: 'x', name: 'X', prefix: 'https://x.com/',
+    key: 'x', name: 'X', prefix: 'https://x.com/', hint: 'your username',
     mark: '<path d="M17.8 3h3.1l-6.8 7.7L22 21h-6.2l-4.9-6.4L5.3 21H2.2l7.3-8.3L2 3h6.4l4.4 5.8zm-1.1 16.2h1.7L7.4 4.7H5.6z"/>',
   },
 ]);

@@ -32,10 +32,10 @@ export function menuBarOn(doc) {
   return navEnabled(navSettings(siteSettings(doc)));
 }
 
-/// Return the stored menu bar settings, made when missing, for a change.
+/// Return the stored menu bar settings for a change; missing ones are made as a bar that is off and sticky.
 export function writableNav(doc) {
   if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
-  if (!isPlainObject(doc.site.settings.nav)) doc.site.settings.nav = {};
+  if (!isPlainObject(doc.site.settings.nav)) doc.site.settings.nav = { enabled: false, sticky: true };
   return doc.site.settings.nav;
 }
 

@@ -5,12 +5,17 @@ import { countingLink } from './select.js';
 import { panelTitle } from './panel-title.js';
 import { forgetStepControl, listenToPanel } from './panel/framework.js';
 import './panel/colour-targets.js';
+import { elementPanel } from './panel/elements/index.js';
+import { menuPanel } from './panel/menu/panel.js';
 import { rowPanel } from './panel/row.js';
 import { sectionPanel } from './panel/section.js';
+import { bottomSocialPanel } from './panel/social/panels.js';
 import { websitePanel } from './panel/website-panel.js';
 
-// The panels of this module by selection kind; elements, links, the menu bar and the bottom icons get theirs elsewhere.
-const panels = { website: websitePanel, row: rowPanel, section: sectionPanel };
+// The panels by selection kind; links get theirs elsewhere.
+const panels = {
+  website: websitePanel, row: rowPanel, section: sectionPanel, element: elementPanel, menu: menuPanel, social: bottomSocialPanel,
+};
 let listening = false;
 
 function bodyFor(doc) {

@@ -7,13 +7,14 @@ import { findSectionOnPage } from '../../document/tree.js';
 import { isPlainObject } from '../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
+import { PICTURE_NOTES, storeBackgroundPhoto, takeChosenFile } from '../../pictures/store.js';
 import { FOCAL_POINTS } from '../../../render/styles/pictures.js';
 import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../../render/styles/sections.js';
 import { selectedElement } from '../select.js';
 import { chooserMarkup } from './colour-chooser.js';
 import { defineColourTarget } from './colour-picking.js';
 import { defineActions, defineFields } from './framework.js';
-import { field, note, select, text } from './markup.js';
+import { field, note, pictureChooser, select, text } from './markup.js';
 
 /// Find what the chooser edits: { holder, card } with holder the section or the card's props; null when gone.
 export function backgroundTarget(doc = state.doc) {
@@ -48,6 +49,16 @@ function writeBackground(doc, change) {
   return true;
 }
 
+/// Set the text tone by hand ("light", else dark) on a section or a card's props; false when it is so already.
+export function chooseTone(holder, value) {
+  const tone = value === 'light' ? 'light' : 'dark';
+  if ((holder.textTone === 'light' ? 'light' : 'dark') === tone && holder.toneManual === true) return false;
+  if (tone === 'light') holder.textTone = 'light';
+  else delete holder.textTone;
+  holder.toneManual = true;
+  return true;
+}
+
 /// Name a focal point as the grid shows it: "Middle", else "Top left", "Middle right" and so on.
 export function focalLabel(spot) {
   const [across, down] = spot.split(' ').map((word) => (word === 'center' ? 'middle' : word));
@@ -55,12 +66,17 @@ export function focalLabel(spot) {
   return `${down[0].toUpperCase()}${down.slice(1)} ${across}`;
 }
 
-function focalGrid(bg) {
+/// Build a 3 by 3 grid of the focal points for an action, pressed on `current`: over a photo (its address), or plain with dots.
+export function focalGridMarkup(action, current, photo = '') {
   const spots = FOCAL_POINTS.map((spot) => {
     const label = focalLabel(spot);
-    return `<button type="button" data-action="focal" data-spot="${spot}" aria-pressed="${spot === bg.focal}" title="${label}" aria-label="${label}"></button>`;
+    return `<button type="button" data-action="${action}" data-spot="${spot}" aria-pressed="${spot === current}" title="${label}" aria-label="${label}"></button>`;
   }).join('');
-  return field('Which part of the photo matters', `<div class="focalGrid"><img alt="" src="${text(bg.image)}">${spots}</div>`,
+  return photo ? `<div class="focalGrid"><img alt="" src="${text(photo)}">${spots}</div>` : `<div class="focalGrid plain">${spots}</div>`;
+}
+
+function focalGrid(bg) {
+  return field('Which part of the photo matters', focalGridMarkup('focal', bg.focal, bg.image),
     note('On a phone the sides of a wide photo get trimmed. Pick the part that has to stay in view.'));
 }
 
@@ -69,8 +85,8 @@ function photoPart(doc, bg, card) {
   const overlayNote = readColour(bg.overlay.color)
     ? 'This color tints the photo. The strength below says how much of it shows.'
     : 'Darken with light text is the usual choice. Lighten suits a dark photo with dark text. Any other color tints the photo instead.';
-  return field('Photo', '<button type="button" class="copyBtn" data-field="bgfile" disabled>Choose a photo</button>',
-    note(photoNote, { attrs: 'data-bg-note' }) + (bg.image ? '' : note('Choosing a photo here comes in a later version of Loomwell.')))
+  return field('Photo', pictureChooser('bgfile', bg.image ? 'Change the photo' : 'Choose a photo'),
+    note(photoNote, { attrs: PICTURE_NOTES.background }))
     + (bg.image ? focalGrid(bg) : '')
     + field('Overlay', chooserMarkup('ovcolor', doc, bg.overlay.color, { startColour: readColour(bg.overlay.color) || '#1f4e79' }), note(overlayNote))
     + field(`Overlay strength <span class="ovPct">${bg.overlay.strength}%</span>`,
@@ -129,6 +145,7 @@ defineColourTarget('ovcolor', {
 });
 
 defineFields({
+  bgfile: { change: (control) => takeChosenFile(control, storeBackgroundPhoto) },
   bgtype: {
     change(control) {
       edit((doc) => writeBackground(doc, (background) => {

@@ -19,9 +19,19 @@ function pairTile(pair, current) {
     + `<span class="fontName" style="${text(style(pair.body))}">${text(pair.name)}</span></button>`;
 }
 
+/// Build a font list for a `data-field` key: [value, label] pairs, each drawn in its font (`fontOf(value)`, by
+/// default the value itself), the list drawn in the font `shownIn`.
+export function fontSelect(key, pairs, current, shownIn, fontOf = (value) => value) {
+  return `<select data-field="${key}" style="${text(style(shownIn))}">${options(pairs, current, (value) => style(fontOf(value)))}</select>`;
+}
+
+/// List fonts as [id, name] pairs, the headings-only ones marked when `markHeadings`.
+export function fontChoices(fonts, markHeadings = true) {
+  return fonts.map((font) => [font.id, markHeadings && font.kind === 'headings' ? `${font.name} (headings only)` : font.name]);
+}
+
 function fontList(key, fonts, currentId) {
-  const pairs = fonts.map((font) => [font.id, font.kind === 'headings' ? `${font.name} (headings only)` : font.name]);
-  return `<select data-field="${key}" style="${text(style(currentId))}">${options(pairs, currentId, style)}</select>`;
+  return fontSelect(key, fontChoices(fonts), currentId, currentId);
 }
 
 function pairNote(settings) {

@@ -19,13 +19,19 @@ const DISCRETE = new Set([
 ]);
 
 const fields = new Map();
+// Keys that mean different things in different panels ("align", "padding"): handlers with the test of when they apply.
+const scopedFields = new Map();
 const actions = new Map();
 const clickAttributes = new Map();
 let stepControl = null;
 
-/// Add the `data-field` keys a panel module edits: { key: { input(control), change(control) } }.
-export function defineFields(table) {
-  for (const [key, handlers] of Object.entries(table)) fields.set(key, handlers);
+/// Add the `data-field` keys a panel module edits: { key: { input(control), change(control) } }; with `applies`,
+/// they serve only while applies() is true (the selected element's type), ahead of the keys defined without it.
+export function defineFields(table, applies = null) {
+  for (const [key, handlers] of Object.entries(table)) {
+    if (applies) scopedFields.set(key, [...(scopedFields.get(key) ?? []), { applies, handlers }]);
+    else fields.set(key, handlers);
+  }
 }
 
 /// Add the `data-action` names a panel module acts on: { name: (control, event) => … }.
@@ -72,7 +78,8 @@ function onPointerDown(event) {
 function onClick(event) {
   const head = event.target.closest('[data-group]');
   if (head) {
-    toggleGroup(head.dataset.group);
+    // The head shows whether the group is open, also for a group that opened by itself.
+    toggleGroup(head.dataset.group, head.getAttribute('aria-expanded') !== 'true');
     return;
   }
   const acting = event.target.closest('[data-action]');
@@ -91,7 +98,9 @@ function onClick(event) {
 
 function handlerOf(event) {
   const control = event.target.closest('[data-field]');
-  return control ? { control, handlers: fields.get(control.dataset.field) } : null;
+  if (!control) return null;
+  const key = control.dataset.field;
+  return { control, handlers: scopedFields.get(key)?.find((entry) => entry.applies())?.handlers ?? fields.get(key) };
 }
 
 function onInput(event) {
@@ -104,8 +113,8 @@ function onChange(event) {
   if (found?.handlers?.change) found.handlers.change(found.control, event);
 }
 
-function toggleGroup(key) {
-  openGroups[key] = !openGroups[key];
+function toggleGroup(key, open) {
+  openGroups[key] = open;
   view.rebuildPanel();
   if (openGroups[key]) document.querySelector(`#propBody [data-group-body="${key}"] [data-current-page]`)?.scrollIntoView({ block: 'nearest' });
 }
@@ -113,6 +122,13 @@ function toggleGroup(key) {
 /// Open a group of the website panel (as adding a page opens Pages); the caller rebuilds.
 export function openGroup(key) {
   openGroups[key] = true;
+}
+
+/// Give the open step to a control and focus it, so that typing there joins the change just made.
+export function focusInStep(control) {
+  stepControl = control;
+  control.focus();
+  control.select?.();
 }
 
 /// Forget which field opened the step, as the body it lived in is replaced.

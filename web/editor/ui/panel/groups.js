@@ -19,9 +19,8 @@ export function groupSummaries(doc) {
   };
 }
 
-/// Build one group: its head button and, while it is open, its body from `body()`.
-export function group(key, title, summary, body) {
-  const open = openGroups[key] === true;
+/// Build one group: its head button and, while it is open, its body from `body()`; open by its flag unless told.
+export function group(key, title, summary, body, open = openGroups[key] === true) {
   return `<div class="pGroup"><button type="button" class="pHead" data-group="${key}" aria-expanded="${open}">`
     + `<span class="pArrow">${open ? '▾' : '▸'}</span><span class="pTitle">${title}</span>`
     + `<span class="pSum" data-summary="${key}">${escapeHtml(summary)}</span></button>`

@@ -29,9 +29,19 @@ export function textInput(key, value, attrs = '') {
   return `<input type="text" data-field="${key}" value="${escapeHtml(value)}"${attrs ? ' ' + attrs : ''}>`;
 }
 
+/// Build a check box for a `data-field` key with its label beside it.
+export function checkField(key, label, checked) {
+  return `<div class="field check"><label><input type="checkbox" data-field="${key}"${checked ? ' checked' : ''}> ${label}</label></div>`;
+}
+
 /// Build a button that acts: `data-action` plus any further attributes.
 export function actionButton(action, label, { cls = 'copyBtn', attrs = '' } = {}) {
   return `<button type="button" class="${cls}" data-action="${action}"${attrs ? ' ' + attrs : ''}>${label}</button>`;
+}
+
+/// Build a button that opens the file chooser for pictures, for a `data-field` key.
+export function pictureChooser(key, label) {
+  return `<label class="copyBtn fileBtn">${label}<input type="file" accept="image/*" data-field="${key}" class="visually-hidden"></label>`;
 }
 
 /// Build a small heading inside a panel.

@@ -11,7 +11,7 @@ import {
 import { state } from '../../state.js';
 import { SECTION_PADDINGS, readSectionPadding } from '../../../render/styles/sections.js';
 import { flash } from '../flash.js';
-import { backgroundChooser } from './background.js';
+import { backgroundChooser, chooseTone } from './background.js';
 import { defineActions, defineFields } from './framework.js';
 import { actionButton, field, note, options, select, text, textInput } from './markup.js';
 
@@ -78,14 +78,7 @@ function sectionList(write) {
 
 defineFields({
   sectionname: { input: (control) => setSectionName(selectedId(), control.value) },
-  texttone: sectionList((section, value) => {
-    const tone = value === 'light' ? 'light' : 'dark';
-    if ((section.textTone === 'light' ? 'light' : 'dark') === tone && section.toneManual === true) return false;
-    if (tone === 'light') section.textTone = 'light';
-    else delete section.textTone;
-    section.toneManual = true;
-    return true;
-  }),
+  texttone: sectionList(chooseTone),
   padding: sectionList((section, value) => {
     if (!SECTION_PADDINGS.some((row) => row.id === value) || (section.padding ?? 'medium') === value) return false;
     if (value === 'medium') delete section.padding;

@@ -5,3 +5,7 @@ export const openGroups = { website: true, pages: false, fonts: false, colors: f
 
 /// Holds the colour families whose custom picker was just opened and has not yet written: its first live change takes the snapshot.
 export const customColourFamilies = new Set();
+
+/// Holds which button's own look block is open ({ id, index } of the element and button), or null: it stays open
+/// after a rebuild even while the look is still empty.
+export const ownLookOpen = { id: null, index: -1 };
