@@ -40,13 +40,13 @@ export function finishLongChange(changed, { panel = true } = {}) {
 /// Make a change that belongs to the open step (typing in a field, dragging a colour):
 /// the first change of a step takes the snapshot, the rest join it. A named `step` (such as
 /// one page's name field) does not join an open step of another name: that one closes first.
-export function editInStep(change, { panel = false, step = null } = {}) {
+export function editInStep(change, { panel = false, redraw = true, step = null } = {}) {
   if (state.openStep && step && state.stepName && state.stepName !== step) closeStep();
   openStep();
   if (step) state.stepName = step;
   const result = change(state.doc);
   if (result === false) return false;
-  markChanged({ panel });
+  markChanged({ panel, redraw });
   return result;
 }
 
@@ -64,11 +64,12 @@ export function closeStep() {
 }
 
 /// Finish a completed change: the snapshot stays, the canvas (and the panel) redraw, and
-/// everyone who follows changes (unsaved flag, autosave) hears of it.
-export function markChanged({ panel = true } = {}) {
+/// everyone who follows changes (unsaved flag, autosave) hears of it. Typing on the canvas
+/// passes `redraw: false`, as the canvas already shows the words.
+export function markChanged({ panel = true, redraw = true } = {}) {
   revision += 1;
   changeMade();
-  view.redraw();
+  if (redraw) view.redraw();
   if (panel) view.rebuildPanel();
   for (const listener of changeListeners) listener();
 }

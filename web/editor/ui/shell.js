@@ -6,9 +6,11 @@ import { writeHeadStyle } from './canvas-styles.js';
 import { clickBesideCanvas, clickCanvas } from './clicks.js';
 import { setUpExportDialog } from './export-dialog.js';
 import { setUpCanvasDragging } from './drag.js';
+import { endInPlaceEdit, startInPlaceEdit } from './in-place.js';
 import { pressKey } from './keys.js';
 import { setUpPageDeleteDialog } from './page-delete.js';
 import { refreshPalette, setUpPalette } from './palette.js';
+import { pastePlainText } from './plain-paste.js';
 import { rebuildPanel } from './panel.js';
 import { followShownPage, setUpPreviewFrame, showPreview } from './preview-frame.js';
 import { refreshPreviewPages, setUpPreviewButtons } from './preview-toggle.js';
@@ -20,7 +22,7 @@ import { followToolbarHeight } from './toolbar-height.js';
 /// Wire the editor's frame to the shared state and draw the current document for the first time.
 export function startShell() {
   writeHeadStyle('editorFace', editorFontFace());
-  connectView({ redraw: redrawCanvas, rebuildPanel, fillPreview: showPreview });
+  connectView({ redraw: redrawCanvas, rebuildPanel, fillPreview: showPreview, startInPlaceEdit, endInPlaceEdit });
   followToolbarHeight();
   setUpThemeButton();
   setUpPreviewButtons();
@@ -38,6 +40,7 @@ export function startShell() {
   document.getElementById('canvas').addEventListener('click', clickCanvas);
   document.getElementById('canvasWrap').addEventListener('click', clickBesideCanvas);
   document.addEventListener('keydown', pressKey);
+  document.addEventListener('paste', pastePlainText);
   redrawCanvas();
   rebuildPanel();
 }

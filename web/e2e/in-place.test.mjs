@@ -1,0 +1,97 @@
+// Typing straight on the canvas, as a person does it, in both engines: a double click on a
+// text or a button, typing, Escape, a click away, paste, Enter and undo.
+import assert from 'node:assert/strict';
+import { editorTest, withoutShell } from './driver/engines.mjs';
+
+const text = (id, words, variant = 'body') => ({ id, type: 'text', colSpan: 12, props: { text: words, variant } });
+const fixtureSite = {
+  formatVersion: 2,
+  edition: 2027,
+  site: {
+    settings: { siteName: 'Luna' },
+    pages: [{
+      id: 'home',
+      name: 'Home',
+      sections: [{
+        id: 'sec-a',
+        background: { type: 'color', value: '#ffffff' },
+        padding: 'medium',
+        rows: [
+          { id: 'row-a', elements: [text('el-head', 'Fresh bread', 'heading')] },
+          { id: 'row-b', elements: [text('el-body', '<p>Open daily</p>')] },
+          { id: 'row-c', elements: [{ id: 'el-call', type: 'button', colSpan: 12, props: { text: 'Call us', link: 'tel:+442079460000' } }] },
+        ],
+      }],
+    }],
+  },
+};
+
+async function openFixture(editor) {
+  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(fixtureSite));
+  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-body"]'));
+}
+
+// Two clicks in a row on the element, as a person's double click. A driver's click waits for
+// the redrawn element to settle and may miss the double-click time on a busy machine: the
+// person then simply clicks again.
+async function doubleClick(editor, selector) {
+  await editor.click(selector);
+  for (let tries = 0; tries < 4; tries++) {
+    await editor.click(selector);
+    const started = await editor.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(document.activeElement?.isContentEditable === true), 100)));
+    if (started) return;
+  }
+  assert.fail(`no in-place edit started on ${selector}`);
+}
+
+const canvasText = (editor, id) => editor.text(`#canvas [data-el-id="${id}"]`);
+const editing = (editor) => editor.evaluate(() => document.querySelector('#canvas [contenteditable]') !== null);
+
+editorTest('typing on a text after a double click reaches the document; Escape ends it and undo takes it back in one step', async (editor) => {
+  await openFixture(editor);
+  await doubleClick(editor, '#canvas [data-el-id="el-head"]');
+  await editor.type(' and cakes');
+  assert.equal(await canvasText(editor, 'el-head'), 'Fresh bread and cakes');
+  await editor.press('Escape');
+  assert.equal(await editing(editor), false);
+  assert.equal(await canvasText(editor, 'el-head'), 'Fresh bread and cakes');
+  assert.equal(await editor.evaluate(() => window.Loomwell.hasUnsavedChanges()), true);
+  await editor.press('Control+z');
+  assert.equal(await canvasText(editor, 'el-head'), 'Fresh bread');
+}, { engineSensitive: true, skip: withoutShell });
+
+editorTest('a click away ends the edit; Enter in a text makes a new line and pasted HTML arrives as plain text', async (editor) => {
+  await openFixture(editor);
+  await doubleClick(editor, '#canvas [data-el-id="el-body"]');
+  await editor.press('Enter');
+  await editor.type('From 8');
+  await editor.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/html', '<b style="color:red">till</b><script>window.__ran = 1</script><img src=x onerror="window.__ran = 2">');
+    data.setData('text/plain', ' till 6');
+    document.activeElement.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+  await editor.click('#canvas [data-el-id="el-head"]');
+  await editor.waitFor(() => !document.querySelector('#canvas [contenteditable]'));
+  const html = await editor.html('#canvas [data-el-id="el-body"]');
+  assert.match(html, /Open daily(<\/p>)?\s*(<br>|<\/?p>)+\s*From 8 till 6/);
+  assert.doesNotMatch(html, /<b[ >]|<img|script|style=/);
+  assert.equal(await editor.evaluate(() => window.__ran ?? null), null);
+}, { engineSensitive: true, skip: withoutShell });
+
+editorTest("Escape while typing a phone button's words keeps them, and its phone icon comes back", async (editor) => {
+  await openFixture(editor);
+  assert.equal(await editor.exists('#canvas [data-el-id="el-call"] .cw-ico'), true);
+  await doubleClick(editor, '#canvas [data-el-id="el-call"] a.cw-btn');
+  assert.equal(await editor.exists('#canvas [data-el-id="el-call"] .cw-ico'), false);
+  await editor.type(' today');
+  await editor.press('Escape');
+  assert.equal(await canvasText(editor, 'el-call'), 'Call us today');
+  assert.equal(await editor.exists('#canvas [data-el-id="el-call"] .cw-ico'), true);
+  // Enter ends a button's edit instead of breaking its line.
+  await doubleClick(editor, '#canvas [data-el-id="el-call"] a.cw-btn');
+  await editor.type('!');
+  await editor.press('Enter');
+  assert.equal(await editing(editor), false);
+  assert.equal(await canvasText(editor, 'el-call'), 'Call us today!');
+}, { engineSensitive: true, skip: withoutShell });
