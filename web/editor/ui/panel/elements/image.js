@@ -6,6 +6,7 @@ import {
   FOCAL_POINTS, PICTURE_CORNERS, PICTURE_FITS, PICTURE_SHAPES, isTrimmed, readCorners, readFit, readFocal, readShape,
 } from '../../../../render/styles/pictures.js';
 import { focalGridMarkup } from '../background.js';
+import { linkFieldsMarkup } from '../link-fields.js';
 import { defineActions, defineClicks } from '../framework.js';
 import { field, note, select, text, textInput } from '../markup.js';
 import { commonTail } from './tail.js';
@@ -84,17 +85,12 @@ export function imagePanel(doc, found) {
     + '<input type="file" accept="image/*" data-field="imgfile" class="fileInput"></label>';
   return field('Picture', chooser,
     note('', { attrs: 'id="imgNote"' }) + note('Or double-click the picture on the page.'))
-    + imageLinkFields(props)
+    + linkFieldsMarkup(props, { image: true })
     + field('Description (alt text)', textInput('alt', typeof props.alt === 'string' ? props.alt : '', 'placeholder="What does this photo show?"'),
       linked ? note('This picture is a link, so screen readers read this description out as the link\'s name. Say where it leads as well as what it shows.', { attrs: 'id="altNote"' }) : '')
     + field('Corners', cornerTiles(props, photo))
     + (readCorners(props).id === 'circle' ? roundPart(props, photo) : shapePart(props, photo))
     + commonTail(found);
-}
-
-// The link fields of a picture, with "No link" first.
-function imageLinkFields() {
-  return '';
 }
 
 const fitWriter = listWriter('image', (props, value) => PICTURE_FITS.some((row) => row.id === value) && storeChoice(props, 'fit', value, 'cover'));
