@@ -63,9 +63,30 @@ export function closeStep() {
   state.stepName = null;
 }
 
-/// Finish a completed change: the snapshot stays, the canvas (and the panel) redraw, and
-/// everyone who follows changes (unsaved flag, autosave) hears of it. Typing on the canvas
-/// passes `redraw: false`, as the canvas already shows the words.
+/// Make a change that arrives after a wait (a prepared picture). With `join` it joins a step that
+/// is open, else it takes its own snapshot; `stepAfter` says whether a step counts as open after it;
+/// `redraw: false` for a change the canvas does not show. A `false` result changes nothing.
+export function editArriving(change, { join = false, stepAfter = false, panel = true, redraw = true } = {}) {
+  view.endInPlaceEdit();
+  const joined = join && state.openStep;
+  if (!joined) {
+    closeStep();
+    takeSnapshot();
+  }
+  const result = change(state.doc);
+  if (result === false) {
+    if (!joined) dropSnapshot();
+    return false;
+  }
+  state.openStep = stepAfter;
+  if (!stepAfter) state.stepName = null;
+  markChanged({ panel, redraw });
+  return result;
+}
+
+/// Finish a completed change: the snapshot stays, the canvas (unless `redraw` is false) and the
+/// panel redraw, and everyone who follows changes (unsaved flag, autosave) hears of it. Typing on
+/// the canvas passes `redraw: false`, as the canvas already shows the words.
 export function markChanged({ panel = true, redraw = true } = {}) {
   revision += 1;
   changeMade();

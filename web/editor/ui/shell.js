@@ -1,5 +1,6 @@
 // Setting up the editor's frame: the view hooks, the canvas, the toolbar and the keys.
 import { editorFontFace } from '../../render/fonts/section.js';
+import { choosePhoto } from '../pictures/photo-pick.js';
 import { connectView } from '../state.js';
 import { redrawCanvas, whenRedrawn } from './canvas.js';
 import { writeHeadStyle } from './canvas-styles.js';
@@ -22,7 +23,7 @@ import { followToolbarHeight } from './toolbar-height.js';
 /// Wire the editor's frame to the shared state and draw the current document for the first time.
 export function startShell() {
   writeHeadStyle('editorFace', editorFontFace());
-  connectView({ redraw: redrawCanvas, rebuildPanel, fillPreview: showPreview, startInPlaceEdit, endInPlaceEdit });
+  connectView({ redraw: redrawCanvas, rebuildPanel, fillPreview: showPreview, choosePhoto, startInPlaceEdit, endInPlaceEdit });
   followToolbarHeight();
   setUpThemeButton();
   setUpPreviewButtons();

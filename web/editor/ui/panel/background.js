@@ -7,13 +7,14 @@ import { findSectionOnPage } from '../../document/tree.js';
 import { isPlainObject } from '../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
+import { PICTURE_NOTES, storeBackgroundPhoto, takeChosenFile } from '../../pictures/store.js';
 import { FOCAL_POINTS } from '../../../render/styles/pictures.js';
 import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../../render/styles/sections.js';
 import { selectedElement } from '../select.js';
 import { chooserMarkup } from './colour-chooser.js';
 import { defineColourTarget } from './colour-picking.js';
 import { defineActions, defineFields } from './framework.js';
-import { field, note, select, text } from './markup.js';
+import { field, note, pictureChooser, select, text } from './markup.js';
 
 /// Find what the chooser edits: { holder, card } with holder the section or the card's props; null when gone.
 export function backgroundTarget(doc = state.doc) {
@@ -84,8 +85,8 @@ function photoPart(doc, bg, card) {
   const overlayNote = readColour(bg.overlay.color)
     ? 'This color tints the photo. The strength below says how much of it shows.'
     : 'Darken with light text is the usual choice. Lighten suits a dark photo with dark text. Any other color tints the photo instead.';
-  return field('Photo', '<button type="button" class="copyBtn" data-field="bgfile" disabled>Choose a photo</button>',
-    note(photoNote, { attrs: 'data-bg-note' }) + (bg.image ? '' : note('Choosing a photo here comes in a later version of Loomwell.')))
+  return field('Photo', pictureChooser('bgfile', bg.image ? 'Change the photo' : 'Choose a photo'),
+    note(photoNote, { attrs: PICTURE_NOTES.background }))
     + (bg.image ? focalGrid(bg) : '')
     + field('Overlay', chooserMarkup('ovcolor', doc, bg.overlay.color, { startColour: readColour(bg.overlay.color) || '#1f4e79' }), note(overlayNote))
     + field(`Overlay strength <span class="ovPct">${bg.overlay.strength}%</span>`,
@@ -144,6 +145,7 @@ defineColourTarget('ovcolor', {
 });
 
 defineFields({
+  bgfile: { change: (control) => takeChosenFile(control, storeBackgroundPhoto) },
   bgtype: {
     change(control) {
       edit((doc) => writeBackground(doc, (background) => {

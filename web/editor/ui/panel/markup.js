@@ -39,6 +39,11 @@ export function actionButton(action, label, { cls = 'copyBtn', attrs = '' } = {}
   return `<button type="button" class="${cls}" data-action="${action}"${attrs ? ' ' + attrs : ''}>${label}</button>`;
 }
 
+/// Build a button that opens the file chooser for pictures, for a `data-field` key.
+export function pictureChooser(key, label) {
+  return `<label class="copyBtn fileBtn">${label}<input type="file" accept="image/*" data-field="${key}" class="visually-hidden"></label>`;
+}
+
 /// Build a small heading inside a panel.
 export function heading(text) {
   return `<div class="linkHead">${text}</div>`;

@@ -1,22 +1,21 @@
 // The Website group: name, description, language, tab icon, the share card and the address.
-import { readPicture } from '../../document/pictures.js';
+import { readPicture, readRasterPicture } from '../../document/pictures.js';
 import { siteSettings } from '../../document/settings.js';
 import { pageList } from '../../document/tree.js';
 import { isPlainObject } from '../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
+import { PICTURE_NOTES, storeSharePicture, storeTabIcon, takeChosenFile } from '../../pictures/store.js';
 import { searchEngineSummary } from '../../../render/head/panel-notes.js';
 import { LANGUAGES, readLanguage } from '../../../render/styles/languages.js';
 import { defineActions, defineFields } from './framework.js';
 import { refreshSummaries } from './groups.js';
-import { actionButton, field, heading, note, select, text, textInput } from './markup.js';
+import { actionButton, field, heading, note, pictureChooser, select, text, textInput } from './markup.js';
 import { refreshPageNotes } from './pages.js';
 import { EXAMPLE_ADDRESS, addressNote, shareCardMarkup, shareNote } from './share-card.js';
 
 const DESCRIPTION_LIMIT = 160;
 const SHARE_MODES = [['auto', 'First photo on home page'], ['own', 'A picture of your own'], ['none', 'No picture']];
-// The picture chooser arrives with the photo intake; until then these fields say so and store nothing.
-const NOT_YET = 'Choosing a picture here comes in a later version of Loomwell.';
 
 const settingsOf = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
 const typed = (value) => (typeof value === 'string' ? value : '');
@@ -31,25 +30,23 @@ function descriptionNote(doc) {
 
 function tabIcon(settings) {
   const icon = readPicture(settings.favicon);
-  if (!icon) {
-    return field('Tab icon', '<button type="button" class="copyBtn" disabled>Choose a picture</button>',
-      note('The small picture on the browser tab. A logo works well.', { attrs: 'data-fav-note' }) + note(NOT_YET));
-  }
-  return field('Tab icon', '', note(`<img class="favIcon" alt="" src="${text(icon)}"> In place.`, { attrs: 'data-fav-note' })
+  const chooser = pictureChooser('faviconfile', icon ? 'Change the tab icon' : 'Choose a picture');
+  if (!icon) return field('Tab icon', chooser, note('The small picture on the browser tab. A logo works well.', { attrs: PICTURE_NOTES.icon }));
+  return field('Tab icon', chooser, note(`<img class="favIcon" alt="" src="${text(icon)}"> In place.`, { attrs: PICTURE_NOTES.icon })
     + actionButton('clear-favicon', 'Remove tab icon', { cls: 'copyBtn danger' }));
 }
 
 function sharePart(doc, settings) {
   const mode = settings.shareMode === 'own' || settings.shareMode === 'none' ? settings.shareMode : 'auto';
   const own = mode === 'own'
-    ? field(readPicture(settings.shareImage) ? 'Change the picture' : 'Your picture', '<button type="button" class="copyBtn" disabled>Choose a picture</button>', note(NOT_YET))
+    ? field(readRasterPicture(settings.shareImage) ? 'Change the picture' : 'Your picture', pictureChooser('sharefile', 'Choose a picture'))
     : '';
   return heading('When someone shares your website')
     + note('Post your website\'s address on Facebook or WhatsApp, and this card appears under it. The title and line come from the name and description above.')
     + shareCardMarkup(doc)
     + field('Picture', select('sharemode', SHARE_MODES, mode))
     + own
-    + note(text(shareNote(doc)), { attrs: 'data-share-note' });
+    + note(text(shareNote(doc)), { attrs: PICTURE_NOTES.share });
 }
 
 /// Build the Website group's body.
@@ -123,6 +120,8 @@ defineFields({
     else settings.lang = value;
     return true;
   }),
+  faviconfile: { change: (control) => takeChosenFile(control, storeTabIcon) },
+  sharefile: { change: (control) => takeChosenFile(control, storeSharePicture) },
   sharemode: {
     change(control) {
       edit((doc) => {
