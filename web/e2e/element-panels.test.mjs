@@ -94,6 +94,7 @@ test('removing the first of three buttons hands its place to the second; removin
   ]);
   assert.deepEqual(await chips(page), ['Menu*', 'Visit']);
   assert.equal(await field(page, 'text').inputValue(), 'Menu');
+  assert.equal(await field(page, 'linkkind').inputValue(), 'section', 'the link fields show the second button\'s link');
   assert.equal(await page.locator('#propBody [data-action="btn-own-open"]').count(), 1, 'the pill look of the first went with it');
 
   await undo(page);
@@ -172,6 +173,12 @@ test('the site\'s button shape and size change every button, one step each', asy
 test('a circle hides the shapes and fill style; Original hides the fill style and the focal grid', async () => {
   const { page, errors, close } = await openEditor();
   await selectElement(page, 'el-img');
+  assert.equal(await field(page, 'linkkind').inputValue(), 'none');
+  assert.equal(await page.locator('#altNote').count(), 0);
+  await field(page, 'linkkind').selectOption('phone');
+  assert.match(await page.locator('#altNote').innerText(), /screen readers read this description out as the link's name/);
+  await field(page, 'linkkind').selectOption('none');
+  assert.equal(await page.locator('#altNote').count(), 0);
   const spotGrid = page.locator('#imgSpot .focalGrid');
   assert.equal(await page.locator('#propBody [data-imgshape]').count(), 6);
   assert.equal(await spotGrid.count(), 0, 'an automatic shape trims nothing');
@@ -245,6 +252,23 @@ test('a card sets where its contents sit, its padding and tone, and copies with 
   await page.click('#propBody [data-action="delete-element"]');
   assert.equal(await page.locator('#canvas .cw-el-card').count(), 1);
   assert.equal(await page.locator('#propTitle').innerText(), 'Your website');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('a picture chosen in the panel takes the place of the old one, and its note says how it went', async () => {
+  const { page, errors, close } = await openEditor();
+  await selectElement(page, 'el-empty');
+  assert.equal(await page.locator('#propBody .fileBtn').innerText(), 'Choose a picture');
+  const dot = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
+  await field(page, 'imgfile').setInputFiles({ name: 'dot.png', mimeType: 'image/png', buffer: dot });
+  await page.locator('#canvas [data-el-id="el-empty"] img').waitFor();
+  assert.match(await page.locator('#imgNote').innerText(), /^Added, /);
+  assert.equal(await page.locator('#propBody .fileBtn').innerText(), 'Change the picture');
+  await field(page, 'imgfile').setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') });
+  await page.waitForFunction(() => document.getElementById('imgNote').textContent.startsWith('That file'));
+  assert.equal(await page.locator('#imgNote').innerText(), "That file isn't a picture this browser can read.");
+  assert.equal(await page.locator('#canvas [data-el-id="el-empty"] img').count(), 1, 'the old picture stays');
   assert.deepEqual(errors, []);
   await close();
 });
