@@ -51,3 +51,18 @@ export function useBuiltEditor() {
   });
   return handle;
 }
+
+/// Open the built editor in a fresh context with a site document handed over as the host's launch file;
+/// resolves to { page, errors, close } once the canvas shows the site. Errors thrown in the page are collected.
+export async function openSiteInEditor(editorBrowser, doc, { viewport = { width: 1440, height: 900 } } = {}) {
+  const context = await editorBrowser.browser.newContext({ viewport });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.addInitScript((fileText) => {
+    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
+  }, JSON.stringify(doc));
+  await page.goto(editorBrowser.server.url + 'index.html');
+  await page.locator('#canvas [data-section-id]').first().waitFor();
+  return { page, errors, close: () => context.close() };
+}

@@ -3,22 +3,16 @@
 // the place in the row, cards and their children.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useBuiltEditor } from './browser.mjs';
+import { openSiteInEditor, useBuiltEditor } from './browser.mjs';
 import { elementsSite } from './element-panels-site.mjs';
 
 const editorBrowser = useBuiltEditor();
 
+// The café site in the editor, with its canvas drawn.
 async function openEditor(doc = elementsSite()) {
-  const context = await editorBrowser.browser.newContext({ viewport: { width: 1440, height: 1000 } });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
-  }, JSON.stringify(doc));
-  await page.goto(editorBrowser.server.url + 'index.html');
-  await page.locator('#canvas [data-el-id="el-head"]').waitFor();
-  return { page, errors, close: () => context.close() };
+  const opened = await openSiteInEditor(editorBrowser, doc, { viewport: { width: 1440, height: 1000 } });
+  await opened.page.locator('#canvas [data-el-id="el-head"]').waitFor();
+  return opened;
 }
 
 const field = (page, key) => page.locator(`#propBody [data-field="${key}"]`);
