@@ -5,12 +5,13 @@ import { countingLink } from './select.js';
 import { panelTitle } from './panel-title.js';
 import { forgetStepControl, listenToPanel } from './panel/framework.js';
 import './panel/colour-targets.js';
+import { linkPanel } from './panel/link-panel.js';
 import { rowPanel } from './panel/row.js';
 import { sectionPanel } from './panel/section.js';
 import { websitePanel } from './panel/website-panel.js';
 
-// The panels of this module by selection kind; elements, links, the menu bar and the bottom icons get theirs elsewhere.
-const panels = { website: websitePanel, row: rowPanel, section: sectionPanel };
+// The panels of this module by selection kind; elements, the menu bar and the bottom icons get theirs elsewhere.
+const panels = { website: websitePanel, row: rowPanel, section: sectionPanel, link: linkPanel };
 let listening = false;
 
 function bodyFor(doc) {
