@@ -42,6 +42,10 @@ export class ChromiumDriver extends EditorDriver {
     return this.page.dblclick(selector);
   }
 
+  async choose(selector, value) {
+    await this.page.selectOption(selector, value);
+  }
+
   type(text) {
     return this.page.keyboard.type(text);
   }

@@ -113,6 +113,10 @@ export class ProgramDriver extends EditorDriver {
     await this.session.command('DELETE', '/actions');
   }
 
+  async choose(selector, value) {
+    await this.click(`${selector} option[value="${value.replace(/["\\]/g, '\\$&')}"]`);
+  }
+
   type(text) {
     return this.keys(typingActions(text));
   }
