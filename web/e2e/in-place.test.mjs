@@ -37,7 +37,8 @@ async function doubleClick(editor, selector) {
   await editor.waitFor(() => document.activeElement?.isContentEditable === true);
 }
 
-const canvasText = (editor, id) => editor.text(`#canvas [data-el-id="${id}"]`);
+// The words a person reads; WebKitGTK's innerText ends a block's words with a line break, Chromium's does not.
+const canvasText = async (editor, id) => (await editor.text(`#canvas [data-el-id="${id}"]`))?.replace(/\n+$/, '');
 const editing = (editor) => editor.evaluate(() => document.querySelector('#canvas [contenteditable]') !== null);
 
 editorTest('typing on a text after a double click reaches the document; Escape ends it and undo takes it back in one step', async (editor) => {

@@ -65,6 +65,6 @@ editorTest('a link is removed keeping its words, and its own look is set and mat
 
   await editor.click('#propBody [data-action="link-remove"]');
   await editor.waitFor(() => document.querySelectorAll('#canvas [data-el-id="el-t"] a').length === 1);
-  assert.equal(await editor.text('#canvas [data-el-id="el-t"]'), 'See our team or our shop today');
+  assert.equal((await editor.text('#canvas [data-el-id="el-t"]')).trim(), 'See our team or our shop today');
   assert.notEqual(await editor.text('#propTitle'), 'Link');
 }, { engineSensitive: true, skip: withoutShell });
