@@ -9,9 +9,10 @@ import { state } from '../state.js';
 import { readVariant } from '../../render/styles/text.js';
 import { openLinkDialogToAdd } from './link-dialog.js';
 import { message } from './message.js';
-import { chooserMarkup } from './panel/colour-chooser.js';
+import { chooserMarkup, chooserOf } from './panel/colour-chooser.js';
 import { defineColourTarget } from './panel/colour-picking.js';
 import { defineClicks, defineFields } from './panel/framework.js';
+import { customColourFamilies } from './panel/view-state.js';
 import { activeRichNode, richElement, richNodeChanged, setActiveRichNode, storeFromRichNode, whenRichNodeChanges } from './rich-node.js';
 
 /// Holds the colour that marks words whose colour is being removed, and the colour used for a chosen colour equal to it.
@@ -196,4 +197,11 @@ defineClicks('data-rich', (control, command) => pressRichButton(command));
 defineColourTarget('wordcolor', { current: () => '', write: () => false, start: colourAtSelection });
 // Word colours apply to the words, not to the document's settings: swatches at once, the custom colour when its picker closes.
 defineClicks('data-wordcolor', (control, choice) => colourWords(choice));
-defineFields({ wordcolor: { change: (input) => colourWords(input.value) } });
+defineFields({
+  wordcolor: {
+    change(input) {
+      customColourFamilies.delete(chooserOf('wordcolor').family);
+      colourWords(input.value);
+    },
+  },
+});
