@@ -38,6 +38,14 @@ export class ChromiumDriver extends EditorDriver {
     return this.page.click(selector);
   }
 
+  doubleClick(selector) {
+    return this.page.dblclick(selector);
+  }
+
+  async choose(selector, value) {
+    await this.page.selectOption(selector, value);
+  }
+
   type(text) {
     return this.page.keyboard.type(text);
   }

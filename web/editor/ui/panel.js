@@ -6,12 +6,13 @@ import { panelTitle } from './panel-title.js';
 import { forgetStepControl, listenToPanel } from './panel/framework.js';
 import './panel/colour-targets.js';
 import { elementPanel } from './panel/elements/index.js';
+import { linkPanel } from './panel/link-panel.js';
 import { rowPanel } from './panel/row.js';
 import { sectionPanel } from './panel/section.js';
 import { websitePanel } from './panel/website-panel.js';
 
-// The panels by selection kind; links, the menu bar and the bottom icons get theirs elsewhere.
-const panels = { website: websitePanel, row: rowPanel, section: sectionPanel, element: elementPanel };
+// The panels by selection kind; the menu bar and the bottom icons get theirs elsewhere.
+const panels = { website: websitePanel, row: rowPanel, section: sectionPanel, element: elementPanel, link: linkPanel };
 let listening = false;
 
 function bodyFor(doc) {
