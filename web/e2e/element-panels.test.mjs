@@ -55,6 +55,13 @@ test('changing the style of a text moves its alignment only where it sat at the 
   assert.match(await page.locator('#textSizeNote').innerText(), /headings shrink/);
   assert.ok((await optionValues(page, 'font')).includes('oswald'), 'headings may use the headings-only fonts');
   assert.match(await field(page, 'font').locator('option[value="oswald"]').innerText(), /Oswald \(headings only\)/);
+  assert.match(await page.locator('#propBody .richBox').getAttribute('class'), /rich-heading/, 'the words box takes the new style');
+
+  await page.click('#propBody [data-action="link-style"]');
+  assert.equal(await page.locator('#propTitle').innerText(), 'Link');
+  assert.match(await page.locator('#propBody').innerText(), /To change where a link goes, click it on the page\./);
+  await page.click('#propBody [data-action="link-back"]');
+  assert.equal(await page.locator('#propTitle').innerText(), 'Text');
   assert.deepEqual(errors, []);
   await close();
 });
