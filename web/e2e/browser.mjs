@@ -52,17 +52,17 @@ export function useBuiltEditor() {
   return handle;
 }
 
-/// Open the built editor in a fresh context with a site document handed over as the host's launch file;
-/// resolves to { page, errors, close } once the canvas shows the site. Errors thrown in the page are collected.
-export async function openSiteInEditor(editorBrowser, doc, { viewport = { width: 1440, height: 900 } } = {}) {
-  const context = await editorBrowser.browser.newContext({ viewport });
+/// Open the built editor in a fresh context as the program does with a project file given at launch (the host a
+/// stand-in), and wait for the canvas; resolves to { page, errors, close } with the page's errors collected.
+export async function openEditorWith(handle, doc, { name = 'site.loomwell', viewport = { width: 1440, height: 900 } } = {}) {
+  const context = await handle.browser.newContext({ viewport });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
-  }, JSON.stringify(doc));
-  await page.goto(editorBrowser.server.url + 'index.html');
+  await page.addInitScript(([fileName, fileText]) => {
+    window.LoomwellHost = { launchFile: async () => ({ name: fileName, text: fileText }), ready() {} };
+  }, [name, JSON.stringify(doc)]);
+  await page.goto(handle.server.url + 'index.html');
   await page.locator('#canvas [data-section-id]').first().waitFor();
   return { page, errors, close: () => context.close() };
 }

@@ -3,14 +3,14 @@
 // the place in the row, cards and their children.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSiteInEditor, useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor } from './browser.mjs';
 import { elementsSite } from './element-panels-site.mjs';
 
 const editorBrowser = useBuiltEditor();
 
 // The café site in the editor, with its canvas drawn.
 async function openEditor(doc = elementsSite()) {
-  const opened = await openSiteInEditor(editorBrowser, doc, { viewport: { width: 1440, height: 1000 } });
+  const opened = await openEditorWith(editorBrowser, doc, { viewport: { width: 1440, height: 1000 } });
   await opened.page.locator('#canvas [data-el-id="el-head"]').waitFor();
   return opened;
 }

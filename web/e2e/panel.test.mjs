@@ -2,7 +2,7 @@
 // the address notes, the section's background and text colour, the page rows and the row panel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSiteInEditor, useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor } from './browser.mjs';
 
 const editorBrowser = useBuiltEditor();
 
@@ -29,7 +29,7 @@ function fixtureSite(settings = {}) {
 }
 
 async function openEditor(doc = fixtureSite()) {
-  const opened = await openSiteInEditor(editorBrowser, doc);
+  const opened = await openEditorWith(editorBrowser, doc);
   await opened.page.locator('#propBody [data-field="sitename"]').waitFor();
   return opened;
 }
