@@ -31,20 +31,14 @@ async function openFixture(editor) {
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-body"]'));
 }
 
-// Two clicks in a row on the element, as a person's double click. A driver's click waits for
-// the redrawn element to settle and may miss the double-click time on a busy machine: the
-// person then simply clicks again.
+// A person's double click, then the caret is in the element's words.
 async function doubleClick(editor, selector) {
-  await editor.click(selector);
-  for (let tries = 0; tries < 4; tries++) {
-    await editor.click(selector);
-    const started = await editor.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(document.activeElement?.isContentEditable === true), 100)));
-    if (started) return;
-  }
-  assert.fail(`no in-place edit started on ${selector}`);
+  await editor.doubleClick(selector);
+  await editor.waitFor(() => document.activeElement?.isContentEditable === true);
 }
 
-const canvasText = (editor, id) => editor.text(`#canvas [data-el-id="${id}"]`);
+// The words a person reads; WebKitGTK's innerText ends a block's words with a line break, Chromium's does not.
+const canvasText = async (editor, id) => (await editor.text(`#canvas [data-el-id="${id}"]`))?.replace(/\n+$/, '');
 const editing = (editor) => editor.evaluate(() => document.querySelector('#canvas [contenteditable]') !== null);
 
 editorTest('typing on a text after a double click reaches the document; Escape ends it and undo takes it back in one step', async (editor) => {

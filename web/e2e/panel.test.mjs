@@ -2,7 +2,7 @@
 // the address notes, the section's background and text colour, the page rows and the row panel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor } from './browser.mjs';
 
 const editorBrowser = useBuiltEditor();
 
@@ -29,17 +29,9 @@ function fixtureSite(settings = {}) {
 }
 
 async function openEditor(doc = fixtureSite()) {
-  const context = await editorBrowser.browser.newContext({ viewport: { width: 1440, height: 900 } });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
-  }, JSON.stringify(doc));
-  await page.goto(editorBrowser.server.url + 'index.html');
-  await page.locator('#canvas [data-section-id]').first().waitFor();
-  await page.locator('#propBody [data-field="sitename"]').waitFor();
-  return { page, errors, close: () => context.close() };
+  const opened = await openEditorWith(editorBrowser, doc);
+  await opened.page.locator('#propBody [data-field="sitename"]').waitFor();
+  return opened;
 }
 
 const field = (page, key) => page.locator(`#propBody [data-field="${key}"]`);

@@ -41,6 +41,14 @@ export class ChromiumDriver extends EditorDriver {
     return this.page.mouse.click(point.x, point.y);
   }
 
+  doubleClick(selector) {
+    return this.page.dblclick(selector);
+  }
+
+  async choose(selector, value) {
+    await this.page.selectOption(selector, value);
+  }
+
   type(text) {
     return this.page.keyboard.type(text);
   }

@@ -4,6 +4,8 @@
 // Each engine's driver implements these primitives:
 //   click(selector, at)          a person's click in the middle of the element, or at `at`
 //                                ({ x, y }, fractions of its box)
+//   doubleClick(selector)        a person's double click there: two quick presses, as one gesture
+//   choose(selector, value)      pick the option with that value in a list, as a person does with the pointer
 //   type(text)                   keys typed into whatever has the focus
 //   press(keys)                  one key or shortcut, Playwright's names: "Enter", "Control+z", "Shift+ArrowLeft"
 //   drag(fromSelector, toSelector, at)  an HTML drag and drop with the real pointer; the target is

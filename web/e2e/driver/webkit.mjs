@@ -121,6 +121,18 @@ export class ProgramDriver extends EditorDriver {
     await this.session.command('DELETE', '/actions');
   }
 
+  async doubleClick(selector) {
+    const origin = { [elementKey]: await this.element(selector) };
+    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+    const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, ...press, ...press];
+    await this.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+    await this.session.command('DELETE', '/actions');
+  }
+
+  async choose(selector, value) {
+    await this.click(`${selector} option[value="${value.replace(/["\\]/g, '\\$&')}"]`);
+  }
+
   type(text) {
     return this.keys(typingActions(text));
   }

@@ -1,10 +1,12 @@
 // Typing straight on the canvas: a text's words as rich text, a button's words as plain
 // text. The whole edit is one undo step; the canvas is redrawn only when it ends.
 import { sanitise } from '../document/richtext.js';
+import { displayText } from '../document/richtext-lines.js';
 import { buttonItemsOf, findElement } from '../document/tree.js';
 import { closeStep, editInStep, markChanged, openStep } from '../edit.js';
 import { dropSnapshot } from '../project/history.js';
 import { state, view } from '../state.js';
+import { activeRichNode, setActiveRichNode } from './rich-node.js';
 
 const TEXT_NODES = 'h1, h2, p, .cw-text-flow';
 
@@ -47,9 +49,19 @@ function caretToEnd(node) {
   selection.addRange(range);
 }
 
+// The panel's "text" field shows the words typed on the canvas: the rich text box unless it has the
+// focus, a plain field as its value.
+function showInPanel(value, html = value) {
+  const field = document.querySelector('#propBody [data-field="text"]');
+  if (!field || field === document.activeElement) return;
+  if (field.classList.contains('richBox')) field.innerHTML = html;
+  else field.value = value;
+}
+
 function typed(record) {
   if (state.inPlace !== record) return;
   editInStep((doc) => writeValue(record, doc), { panel: false, redraw: false });
+  showInPanel(valueOf(record));
 }
 
 function pressed(record, event) {
@@ -87,6 +99,17 @@ export function startInPlaceEdit(elementNode) {
   node.addEventListener('keydown', (event) => pressed(record, event));
   node.addEventListener('blur', () => blurred(record));
   caretToEnd(node);
+  if (!isButton) setActiveRichNode(node);
+}
+
+// After the edit the panel shows the stored words: a text's display text, a button's words and its chip.
+function showEndedInPanel(record) {
+  const element = findElement(state.doc, state.pageId, record.id)?.element;
+  if (!element) return;
+  if (element.type === 'text') return showInPanel(valueOf(record), displayText(element));
+  showInPanel(valueOf(record));
+  const chip = document.querySelector(`#propBody .btnChip[data-i="${record.buttonIndex}"]`);
+  if (chip) chip.textContent = chip.title = valueOf(record).trim() || `Button ${record.buttonIndex + 1}`;
 }
 
 /// End the running in-place edit, keeping what was typed, and draw the result; does nothing without one.
@@ -94,10 +117,13 @@ export function endInPlaceEdit() {
   const record = state.inPlace;
   if (!record) return;
   state.inPlace = null;
+  // A rich text box that took the focus from the canvas stays the active one.
+  if (activeRichNode() === record.node || !activeRichNode()) setActiveRichNode(null);
   record.node.removeAttribute('contenteditable');
   const unchanged = valueOf(record) === record.before;
   const written = writeValue(record, state.doc);
   closeStep();
   if (!written || (unchanged && dropSnapshot())) view.redraw();
-  else markChanged();
+  else markChanged({ panel: false });
+  showEndedInPanel(record);
 }

@@ -7,14 +7,16 @@ import { forgetStepControl, listenToPanel } from './panel/framework.js';
 import './panel/colour-targets.js';
 import { elementPanel } from './panel/elements/index.js';
 import { menuPanel } from './panel/menu/panel.js';
+import { linkPanel } from './panel/link-panel.js';
 import { rowPanel } from './panel/row.js';
 import { sectionPanel } from './panel/section.js';
 import { bottomSocialPanel } from './panel/social/panels.js';
 import { websitePanel } from './panel/website-panel.js';
 
-// The panels by selection kind; links get theirs elsewhere.
+// The panels by selection kind.
 const panels = {
   website: websitePanel, row: rowPanel, section: sectionPanel, element: elementPanel, menu: menuPanel, social: bottomSocialPanel,
+  link: linkPanel,
 };
 let listening = false;
 

@@ -6,6 +6,8 @@ import { state, view } from '../state.js';
 /// Select a thing ('element', 'row', 'section' with its id; 'menu' or 'social'), or the whole
 /// website for null; a link of the selected text may come along. Redraws canvas and panel.
 export function select(kind, id = null, link = null) {
+  // The redraw replaces the canvas node being typed in: the edit ends first, keeping its words.
+  view.endInPlaceEdit();
   state.selection = kind ? { kind, id } : null;
   state.selectedLink = link;
   closeStep();

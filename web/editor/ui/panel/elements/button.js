@@ -8,6 +8,7 @@ import { state, view } from '../../../state.js';
 import { BUTTON_STYLES, readButtonStyle } from '../../../../render/styles/buttons.js';
 import { BLOCK_ALIGNS, readButtonAlign } from '../../../../render/styles/layout.js';
 import { defineActions, focusInStep } from '../framework.js';
+import { linkFieldsMarkup } from '../link-fields.js';
 import { actionButton, checkField, field, note, select, text, textInput } from '../markup.js';
 import { ownLookMarkup } from './button-look.js';
 import { everyButtonMarkup } from './every-button.js';
@@ -42,7 +43,7 @@ export function buttonPanel(doc, found) {
   const item = items[picked];
   return chips(items, picked)
     + field('Button text', textInput('text', typeof item.text === 'string' ? item.text : ''))
-    + buttonLinkFields(item)
+    + linkFieldsMarkup(item, { button: true })
     + field('Style', select('style', pairsOf(BUTTON_STYLES), readButtonStyle(item).id))
     + `<div id="btnOwn">${ownLookMarkup(doc, found, item)}</div>`
     + addAndRemove(items.length)
@@ -50,11 +51,6 @@ export function buttonPanel(doc, found) {
     + checkField('phonefull', 'Full width on a phone', props.phoneFull === true)
     + commonTail(found)
     + everyButtonMarkup(doc);
-}
-
-// The link fields of the picked button.
-function buttonLinkFields() {
-  return '';
 }
 
 // The chip of the picked button follows its words as they are typed.

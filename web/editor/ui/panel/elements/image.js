@@ -2,12 +2,15 @@
 import { hasLink } from '../../../document/links.js';
 import { readPicture } from '../../../document/pictures.js';
 import { createPictureUrls } from '../../../picture-urls.js';
+import { PICTURE_NOTES, storeElementPicture, takeChosenFile } from '../../../pictures/store.js';
+import { state } from '../../../state.js';
 import {
   FOCAL_POINTS, PICTURE_CORNERS, PICTURE_FITS, PICTURE_SHAPES, isTrimmed, readCorners, readFit, readFocal, readShape,
 } from '../../../../render/styles/pictures.js';
 import { focalGridMarkup } from '../background.js';
+import { linkFieldsMarkup } from '../link-fields.js';
 import { defineActions, defineClicks } from '../framework.js';
-import { field, note, select, text, textInput } from '../markup.js';
+import { field, note, pictureChooser, select, text, textInput } from '../markup.js';
 import { commonTail } from './tail.js';
 import { defineElementFields, editElement, listWriter, propsOfType, storeChoice } from './target.js';
 
@@ -80,11 +83,9 @@ export function imagePanel(doc, found) {
   const props = found.element.props ?? {};
   const photo = photoAddress(props);
   const linked = hasLink(props);
-  const chooser = `<label class="copyBtn fileBtn">${photo ? 'Change the picture' : 'Choose a picture'}`
-    + '<input type="file" accept="image/*" data-field="imgfile" class="fileInput"></label>';
-  return field('Picture', chooser,
-    note('', { attrs: 'id="imgNote"' }) + note('Or double-click the picture on the page.'))
-    + imageLinkFields(props)
+  return field('Picture', pictureChooser('imgfile', photo ? 'Change the picture' : 'Choose a picture'),
+    note('', { attrs: `id="imgNote" ${PICTURE_NOTES.image}` }) + note('Or double-click the picture on the page.'))
+    + linkFieldsMarkup(props, { image: true })
     + field('Description (alt text)', textInput('alt', typeof props.alt === 'string' ? props.alt : '', 'placeholder="What does this photo show?"'),
       linked ? note('This picture is a link, so screen readers read this description out as the link\'s name. Say where it leads as well as what it shows.', { attrs: 'id="altNote"' }) : '')
     + field('Corners', cornerTiles(props, photo))
@@ -92,14 +93,10 @@ export function imagePanel(doc, found) {
     + commonTail(found);
 }
 
-// The link fields of a picture, with "No link" first.
-function imageLinkFields() {
-  return '';
-}
-
 const fitWriter = listWriter('image', (props, value) => PICTURE_FITS.some((row) => row.id === value) && storeChoice(props, 'fit', value, 'cover'));
 
 defineElementFields('image', {
+  imgfile: { change: (control) => takeChosenFile(control, (file) => storeElementPicture(state.selection.id, file)) },
   alt: listWriter('image', (props, value) => {
     if (props.alt === value) return false;
     props.alt = value;

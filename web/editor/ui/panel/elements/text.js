@@ -1,5 +1,6 @@
 // The text panel: words, style, alignment, colour, size, font, width, place in the row and link style.
 import { textColour } from '../../../document/elements.js';
+import { displayText } from '../../../document/richtext-lines.js';
 import { sectionType } from '../../../document/sections.js';
 import { siteSettings } from '../../../document/settings.js';
 import { switchVariant } from '../../../document/text-variant.js';
@@ -11,13 +12,13 @@ import {
   TEXT_VARIANTS, TEXT_WIDTHS, alignsFor, readTextAlign, readTextSize, readTextWidth, readVariant, sizesFor,
 } from '../../../../render/styles/text.js';
 import { writeFontFaces } from '../../canvas-styles.js';
+import { richBoxMarkup } from '../../rich-bar.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { fontChoices, fontSelect } from '../fonts.js';
 import { defineActions } from '../framework.js';
 import { actionButton, field, note, options, select, text } from '../markup.js';
 import { copyAndDelete, placeField } from './tail.js';
 import { defineElementFields, editElement, listWriter, propsOfType, storeChoice } from './target.js';
-import { wordsField } from './words.js';
 
 const pairsOf = (table) => table.map(({ id, name }) => [id, name]);
 const JUSTIFY_NOTE = 'Justify lines up both edges and splits long words with hyphens, in your website\'s language. On a phone the words line up on the left, so no wide gaps open between them.';
@@ -56,7 +57,7 @@ export function textPanel(doc, found) {
   const props = found.element.props ?? {};
   const variant = readVariant(props).id;
   const align = readTextAlign(props).id;
-  return wordsField(found)
+  return field('Words', richBoxMarkup(doc, found.element), note('Select some words, then use the buttons. You can also edit straight on the page.'))
     + field('Style', select('variant', pairsOf(TEXT_VARIANTS), variant))
     + field('Alignment', select('align', pairsOf(alignsFor(variant)), align),
       note(JUSTIFY_NOTE, { attrs: `id="justifyNote"${align === 'justify' ? '' : ' hidden'}` }))
@@ -83,6 +84,11 @@ function showVariant(root, props) {
   sizeList.innerHTML = options(pairsOf(sizesFor(variant)), readTextSize(props).id);
   root.querySelector('#textSizeNote').textContent = textSizeNote(variant);
   root.querySelector('[data-font-wrap]').innerHTML = fontField(state.doc, props);
+  const box = root.querySelector('.richBox');
+  if (!box) return;
+  box.className = `richBox rich-${variant}`;
+  // Headings show a list as lines, body text as a list.
+  if (/<(ul|ol)>/.test(typeof props.text === 'string' ? props.text : '')) box.innerHTML = displayText({ props });
 }
 
 const inHero = (found) => sectionType(found.section) === 'hero';
