@@ -13,11 +13,9 @@ const DOUBLE_CLICK_ACTIONS = {
 
 const indexAmong = (node, selector, item) => [...node.querySelectorAll(selector)].indexOf(item);
 
-// The time of a click is when the person clicked (the event's time stamp), not when its handler ran:
-// the first click of a double click redraws the canvas, which on a busy machine may take longer
-// than the double-click time.
-function clickElement(elementNode, target, now) {
+function clickElement(elementNode, target) {
   const id = elementNode.dataset.elId;
+  const now = performance.now();
   const isDouble = state.lastClick?.id === id && now - state.lastClick.time < DOUBLE_CLICK_MS;
   state.lastClick = { id, time: now };
   const typing = state.inPlace !== null;
@@ -49,7 +47,7 @@ export function clickCanvas(event) {
   const handle = target.closest('[data-row-handle]');
   if (handle) return select('row', handle.dataset.rowHandle);
   const elementNode = target.closest('[data-el-id]');
-  if (elementNode) return clickElement(elementNode, target, event.timeStamp);
+  if (elementNode) return clickElement(elementNode, target);
   state.lastClick = null;
   const social = target.closest('[data-bottom-social]');
   if (social) return select('social');

@@ -31,6 +31,8 @@ const richButton = (command, title, face, cls = '') => `<button type="button" da
 /// Build the tool bar, the word colour pop-up and the rich text box of a text element, for the text panel's "Words";
 /// the box and bar work through listeners set up once (setUpRichText), so the panel needs no wiring.
 export function richBoxMarkup(doc, element) {
+  // The box stores its own typing (sanitised, in the step its focus opened): a panel that shows it
+  // gives "text" no writer of its own for texts.
   const variant = readVariant(element?.props).id;
   return `<div class="richBar" data-keeps-selection>`
     + richButton('bold', 'Bold', '<b>B</b>') + richButton('italic', 'Italic', '<i>I</i>')
