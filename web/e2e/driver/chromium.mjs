@@ -38,6 +38,10 @@ export class ChromiumDriver extends EditorDriver {
     return this.page.click(selector);
   }
 
+  doubleClick(selector) {
+    return this.page.dblclick(selector);
+  }
+
   type(text) {
     return this.page.keyboard.type(text);
   }

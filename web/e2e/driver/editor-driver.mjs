@@ -3,6 +3,7 @@
 //
 // Each engine's driver implements these primitives:
 //   click(selector)              a person's click in the middle of the element
+//   doubleClick(selector)        a person's double click in the middle of the element
 //   type(text)                   keys typed into whatever has the focus
 //   press(keys)                  one key or shortcut, Playwright's names: "Enter", "Control+z", "Shift+ArrowLeft"
 //   drag(fromSelector, toSelector, at)  an HTML drag and drop with the real pointer; the target is

@@ -105,6 +105,16 @@ export class ProgramDriver extends EditorDriver {
     await this.session.command('POST', `/element/${await this.element(selector)}/click`);
   }
 
+  // Both clicks in one action sequence, so they come as close together as a person's.
+  async doubleClick(selector) {
+    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+    const move = { type: 'pointerMove', duration: 0, origin: { [elementKey]: await this.element(selector) }, x: 0, y: 0 };
+    await this.session.command('POST', '/actions', {
+      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [move, ...press, ...press] }],
+    });
+    await this.session.command('DELETE', '/actions');
+  }
+
   type(text) {
     return this.keys(typingActions(text));
   }
