@@ -65,50 +65,48 @@ export function pngFixtures() {
   return Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, { base64: bytes.toString('base64'), type: 'image/png', name: `${name}.png` }]));
 }
 
-/// Make the page's fixtures in the page (run there): the PNGs handed over, photos drawn on a canvas
-/// and encoded as JPEG, and a text file. Keeps them as window.__pictureFiles[name].
-export async function makePageFixtures(pngs) {
-  const files = {};
+/// Make the page's fixtures in the page (run there): the PNGs handed over and a text file, kept as
+/// window.__pictureFiles[name].
+export function makePageFixtures(pngs) {
+  const files = { text: new File(['Opening hours: 8 to 6.'], 'hours.txt', { type: 'text/plain' }) };
   for (const [name, { base64, type, name: fileName }] of Object.entries(pngs)) {
     files[name] = new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], fileName, { type });
   }
-  const jpeg = async (name, width, height, paint, quality) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    paint(context, width, height);
-    const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/jpeg', quality));
-    files[name] = new File([blob], `${name}.jpg`, { type: 'image/jpeg' });
-    canvas.width = 0;
-  };
-  // Noise over a gradient: `amount` 255 is pure noise, small amounts a grainy photo.
-  const grainy = (amount) => (context, width, height) => {
-    const image = context.createImageData(width, height);
-    let state = 11;
-    for (let i = 0; i < image.data.length; i += 4) {
-      state = (state * 1103515245 + 12345) >>> 0;
-      const grain = ((state >>> 24) - 128) * amount / 255;
-      const x = (i / 4) % width;
-      image.data[i] = (x * 255) / width + grain;
-      image.data[i + 1] = 140 + grain;
-      image.data[i + 2] = 255 - (x * 255) / width + grain;
-      image.data[i + 3] = 255;
-    }
-    context.putImageData(image, 0, 0);
-  };
-  await jpeg('photo4000', 4000, 3000, grainy(90), 0.95);
-  await jpeg('tall300', 300, 3000, grainy(255), 0.9);
-  // A portrait picture in three bands: red top, green middle, blue bottom.
-  await jpeg('portrait', 600, 1200, (context) => {
-    [['#d00000', 0], ['#00b000', 400], ['#0000d0', 800]].forEach(([colour, top]) => {
-      context.fillStyle = colour;
-      context.fillRect(0, top, 600, 400);
-    });
-  }, 0.9);
-  files.text = new File(['Opening hours: 8 to 6.'], 'hours.txt', { type: 'text/plain' });
   window.__pictureFiles = files;
-  return Object.fromEntries(Object.entries(files).map(([name, file]) => [name, file.size]));
+}
+
+/// Draw a photo fixture on a canvas and keep it as a JPEG file (run in the page): "grainy" is a
+/// gradient under a layer of noise (`amount` 0 to 1), "bands" a portrait in red, green and blue thirds.
+export async function makePhotoFixture(name, { width, height, look, amount = 1, quality }) {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  if (look === 'bands') {
+    ['#d00000', '#00b000', '#0000d0'].forEach((colour, third) => {
+      context.fillStyle = colour;
+      context.fillRect(0, (third * height) / 3, width, height / 3);
+    });
+  } else {
+    const gradient = context.createLinearGradient(0, 0, width, 0);
+    gradient.addColorStop(0, '#1f7fd0');
+    gradient.addColorStop(1, '#e08a20');
+    context.fillStyle = gradient;
+    context.fillRect(0, 0, width, height);
+    // A tile of noise laid over the whole picture: enough grain to weigh like a photo.
+    const tile = new OffscreenCanvas(509, 509);
+    const grain = tile.getContext('2d').createImageData(509, 509);
+    for (let i = 0; i < grain.data.length; i += 65536) crypto.getRandomValues(grain.data.subarray(i, i + 65536));
+    for (let i = 3; i < grain.data.length; i += 4) grain.data[i] = 255;
+    tile.getContext('2d').putImageData(grain, 0, 0);
+    context.globalAlpha = amount;
+    context.fillStyle = context.createPattern(tile, 'repeat');
+    context.fillRect(0, 0, width, height);
+  }
+  const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/jpeg', quality));
+  canvas.width = 0;
+  window.__pictureFiles[name] = new File([blob], `${name}.jpg`, { type: 'image/jpeg' });
+  return blob.size;
 }
 
 /// Put a fixture into a file input as a person's choice and tell the page (run in the page).

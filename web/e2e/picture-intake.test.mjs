@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { element, plainDocument, row, section } from '../test/support/documents.js';
 import { editorTest, withoutShell } from './driver/engines.mjs';
-import { chooseFixture, describePicture, makePageFixtures, pngFixtures } from './picture-fixtures.mjs';
+import { chooseFixture, describePicture, makePageFixtures, makePhotoFixture, pngFixtures } from './picture-fixtures.mjs';
 
 const pngs = pngFixtures();
 const placeholder = 'data:image/svg+xml;utf8,' + encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600"><rect width="800" height="600" fill="#cde"/></svg>');
@@ -16,11 +16,18 @@ site.site.pages[0].sections = [
   section('sec-b', [], { padding: 'large' }),
 ];
 
-// Open the fixture site and make the picture files in the page.
-async function openSite(editor) {
+const photos = {
+  photo4000: { width: 4000, height: 3000, look: 'grainy', amount: 0.35, quality: 0.95 },
+  tall300: { width: 300, height: 3000, look: 'grainy', quality: 0.9 },
+  portrait: { width: 600, height: 1200, look: 'bands', quality: 0.9 },
+};
+
+// Open the fixture site and make the picture files in the page: the PNGs, and the photos named.
+async function openSite(editor, ...photoNames) {
   await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site));
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img'));
   await editor.evaluate(makePageFixtures, pngs);
+  for (const name of photoNames) await editor.evaluate(makePhotoFixture, name, photos[name]);
 }
 
 // Wait until fn(...args) is truthy in the page, as long as a busy machine needs to encode a large photo.
@@ -96,7 +103,7 @@ editorTest('a double click on a picture takes a 200 KB PNG as it came and a 400 
 }, { engineSensitive: true, skip: withoutShell });
 
 editorTest('a section photo of several MB becomes at most 1920 wide, the text turns light and a text file changes nothing', async (editor, t) => {
-  await openSite(editor);
+  await openSite(editor, 'photo4000');
   await editor.click('#canvas [data-section-id="sec-b"]');
   await pick(editor, 'bgtype', 'image');
   await editor.waitFor(() => document.querySelector('#propBody [data-field="bgfile"]'));
@@ -123,13 +130,14 @@ editorTest('a section photo of several MB becomes at most 1920 wide, the text tu
   assert.ok(await settled(editor, () => document.querySelector('#propBody [data-bg-note]').textContent === "That file isn't a picture this browser can read."));
   assert.equal((await pictureAt(editor, '#propBody .focalGrid img')).bytes, photo.bytes);
 
-  // The photo was one undo step.
+  // The photo was one undo step (undo selects nothing, so the section is clicked again).
   await editor.click('#btnUndo');
+  await editor.click('#canvas [data-section-id="sec-b"]');
   await editor.waitFor(() => document.querySelector('#propBody [data-bg-note]')?.textContent === 'Choose a photo for this section.');
 }, { engineSensitive: true, skip: withoutShell });
 
 editorTest('a portrait share picture is cropped to its middle band at 1200 by 630', async (editor, t) => {
-  await openSite(editor);
+  await openSite(editor, 'portrait');
   await pick(editor, 'sharemode', 'own');
   await editor.waitFor(() => document.querySelector('#propBody [data-field="sharefile"]'));
   assert.equal(await choose(editor, '#propBody [data-field="sharefile"]', 'portrait', 'data-share-note'), 'Preparing…');
@@ -164,7 +172,7 @@ async function routinesScript() {
 }
 
 editorTest('the routines keep the rules: small logos stay, big logos fit, tall pictures are not enlarged, text is refused', async (editor, t) => {
-  await openSite(editor);
+  await openSite(editor, 'photo4000', 'tall300');
   await editor.evaluate((script) => { (0, eval)(script); }, await routinesScript());
   const results = await editor.evaluate(async () => {
     const { prepareLogo, preparePhoto, ELEMENT_PHOTO } = window.__pictureRoutines;
