@@ -61,6 +61,14 @@ const canvasPicture = (editor) => pictureAt(editor, '#canvas [data-el-id="el-pic
 
 const whiteish = ([r, g, b, a]) => r > 240 && g > 240 && b > 240 && a === 255;
 
+// Wait until the canvas shows the placeholder drawing again (a drawing, not a PNG or JPEG).
+async function showsPlaceholder(editor) {
+  assert.ok(await settled(editor, async () => {
+    const image = document.querySelector('#canvas [data-el-id="el-pic"] img');
+    return image && (await (await fetch(image.src)).blob()).type === 'image/svg+xml';
+  }));
+}
+
 async function doubleClickPicture(editor) {
   await editor.doubleClick('#canvas [data-el-id="el-pic"]');
   await editor.waitFor(() => document.getElementById('photoPick'));
@@ -81,7 +89,7 @@ editorTest('a double click on a picture takes a 200 KB PNG as it came and a 400 
 
   // One undo step took it in.
   await editor.click('#btnUndo');
-  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img')?.naturalWidth === 800);
+  await showsPlaceholder(editor);
 
   await doubleClickPicture(editor);
   await editor.evaluate(chooseFixture, '#photoPick', 'png400');
@@ -99,7 +107,7 @@ editorTest('a double click on a picture takes a 200 KB PNG as it came and a 400 
   await editor.evaluate(chooseFixture, '#photoPick', 'png200');
   assert.ok(await settled(editor, () => document.querySelector('#canvas [data-el-id="el-pic"] img')?.naturalHeight === 199));
   await editor.click('#btnUndo');
-  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img')?.naturalWidth === 800);
+  await showsPlaceholder(editor);
 }, { engineSensitive: true, skip: withoutShell });
 
 editorTest('a section photo of several MB becomes at most 1920 wide, the text turns light and a text file changes nothing', async (editor, t) => {

@@ -9,7 +9,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 import { EditorDriver, callExpression } from './editor-driver.mjs';
 import { shortcutActions, typingActions } from './keys.mjs';
-import { moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
+import { doubleClickButton, moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
 import { newSession, startDriver, waitUntil } from './webdriver.mjs';
 
 const run = promisify(execFile);
@@ -105,14 +105,10 @@ export class ProgramDriver extends EditorDriver {
     await this.session.command('POST', `/element/${await this.element(selector)}/click`);
   }
 
-  // Both clicks in one action sequence, so they come as close together as a person's.
+  // With the real X pointer: WebDriver's actions leave too long a pause between the two clicks on a busy machine.
   async doubleClick(selector) {
-    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    const move = { type: 'pointerMove', duration: 0, origin: { [elementKey]: await this.element(selector) }, x: 0, y: 0 };
-    await this.session.command('POST', '/actions', {
-      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [move, ...press, ...press] }],
-    });
-    await this.session.command('DELETE', '/actions');
+    await moveTo(await this.screenPointOf(selector));
+    await doubleClickButton();
   }
 
   type(text) {
