@@ -74,22 +74,20 @@ test("a hovered card child is outlined and its card is not; a selection's outlin
   await close();
 });
 
-test('two clicks on a text less than 400 ms apart are a double click', async () => {
-  const { page, errors, close } = await openEditor({
-    init: (p) => p.clock.install({ time: new Date('2027-03-01T09:00:00Z') }),
-  });
-  await page.clock.pauseAt(new Date('2027-03-01T09:01:00Z'));
+test('two clicks on a text less than 400 ms apart are a double click; slower ones are two clicks', async () => {
+  const { page, errors, close } = await openEditor();
   const link = page.locator('#canvas a[href="https://example.com/a"]');
+  await link.click();
+  assert.equal(await title(page), 'Link');
+  // The pause is the point of this case: clicks further apart than 400 ms are two single clicks.
+  await page.waitForTimeout(600);
+  await link.click();
+  assert.equal(await title(page), 'Link', 'the second, slower click picks the link again');
+  await page.click('[data-el-id="el-note"]');
   // The second click of a double click picks no link, so the panel stays on the text.
-  const cases = [{ gap: 399, title: 'Text' }, { gap: 401, title: 'Link' }];
-  for (const { gap, title: expected } of cases) {
-    await page.clock.runFor(1000);
-    await link.click();
-    assert.equal(await title(page), 'Link', `first click (${gap} ms)`);
-    await page.clock.runFor(gap);
-    await link.click();
-    assert.equal(await title(page), expected, `second click ${gap} ms later`);
-  }
+  await link.dblclick();
+  assert.equal(await title(page), 'Text');
+  assert.equal(await page.locator('#canvas [data-selected-link]').count(), 0);
   assert.deepEqual(errors, []);
   await close();
 });

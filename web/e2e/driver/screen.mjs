@@ -31,6 +31,11 @@ export function moveTo({ x, y }) {
   return run('xdotool', ['mousemove', '--sync', String(Math.round(x)), String(Math.round(y))]);
 }
 
+/// Click the left button twice where the pointer is, as quickly as a person's double click.
+export function doubleClickButton() {
+  return run('xdotool', ['click', '--repeat', '2', '--delay', '80', '1']);
+}
+
 /// Press the left mouse button where the pointer is.
 export function pressButton() {
   return run('xdotool', ['mousedown', '1']);

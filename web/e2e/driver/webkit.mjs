@@ -9,7 +9,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 import { EditorDriver, callExpression } from './editor-driver.mjs';
 import { shortcutActions, typingActions } from './keys.mjs';
-import { moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
+import { doubleClickButton, moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
 import { newSession, startDriver, waitUntil } from './webdriver.mjs';
 
 const run = promisify(execFile);
@@ -121,16 +121,14 @@ export class ProgramDriver extends EditorDriver {
     await this.session.command('DELETE', '/actions');
   }
 
-  async doubleClick(selector) {
-    const origin = { [elementKey]: await this.element(selector) };
-    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, ...press, ...press];
-    await this.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
-    await this.session.command('DELETE', '/actions');
-  }
-
   async choose(selector, value) {
     await this.click(`${selector} option[value="${value.replace(/["\\]/g, '\\$&')}"]`);
+  }
+
+  // With the real X pointer: WebDriver's actions leave too long a pause between the two clicks on a busy machine.
+  async doubleClick(selector) {
+    await moveTo(await this.screenPointOf(selector));
+    await doubleClickButton();
   }
 
   type(text) {

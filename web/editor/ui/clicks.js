@@ -13,9 +13,10 @@ const DOUBLE_CLICK_ACTIONS = {
 
 const indexAmong = (node, selector, item) => [...node.querySelectorAll(selector)].indexOf(item);
 
-function clickElement(elementNode, target) {
+function clickElement(elementNode, target, event) {
   const id = elementNode.dataset.elId;
-  const now = performance.now();
+  // When the click happened, not when it is handled: the first click's redraw may hold the second back.
+  const now = event.timeStamp;
   const isDouble = state.lastClick?.id === id && now - state.lastClick.time < DOUBLE_CLICK_MS;
   state.lastClick = { id, time: now };
   const typing = state.inPlace !== null;
@@ -47,7 +48,7 @@ export function clickCanvas(event) {
   const handle = target.closest('[data-row-handle]');
   if (handle) return select('row', handle.dataset.rowHandle);
   const elementNode = target.closest('[data-el-id]');
-  if (elementNode) return clickElement(elementNode, target);
+  if (elementNode) return clickElement(elementNode, target, event);
   state.lastClick = null;
   const social = target.closest('[data-bottom-social]');
   if (social) return select('social');
