@@ -51,6 +51,12 @@ App::App() : commands_(command_table()) {
 
 App::~App() { g_clear_object(&web_context_); }
 
+void App::allow_automation() {
+  automated_ = true;
+  webkit_web_context_set_automation_allowed(web_context_, TRUE);
+  g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started), this);
+}
+
 void App::build_main_window(const std::string& page, bool pipette_available) {
   g_autoptr(WebKitUserContentManager) scripts = webkit_user_content_manager_new();
   add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
@@ -58,8 +64,11 @@ void App::build_main_window(const std::string& page, bool pipette_available) {
   add_script(scripts, resource_text("/bridge.js"));
 
   main_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
-                                            "user-content-manager", scripts, nullptr));
+                                            "user-content-manager", scripts, "is-controlled-by-automation",
+                                            automated_, nullptr));
   labels_[main_view_] = "main";
+  // The driver ends its session by closing the view: the program ends, with no question asked.
+  if (automated_) g_signal_connect(main_view_, "close", G_CALLBACK(on_automation_close), this);
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
 
   main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -147,6 +156,23 @@ void App::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) 
   // A reloaded page has forgotten any question it acknowledged; without this
   // the window could never be closed again.
   if (event == WEBKIT_LOAD_COMMITTED) static_cast<App*>(self)->state_.closing.forget_question();
+}
+
+void App::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, kProductName);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_wants_view), self);
+}
+
+WebKitWebView* App::on_automation_wants_view(WebKitAutomationSession*, gpointer self) {
+  return static_cast<App*>(self)->main_view_;
+}
+
+void App::on_automation_close(WebKitWebView*, gpointer self) {
+  App& app = *static_cast<App*>(self);
+  if (app.main_window_) gtk_widget_destroy(app.main_window_);
 }
 
 }  // namespace loomwell

@@ -24,6 +24,8 @@ class App final : public Shell {
   Context& context() { return context_; }
   const CommandTable& commands() const { return commands_; }
 
+  // Let WebKitWebDriver drive the main window (automation build only); call before build_main_window.
+  void allow_automation();
   // Build the hidden main window and start loading `page` from the private origin.
   void build_main_window(const std::string& page, bool pipette_available);
   // Lift the curtain after five seconds if the page never reported ready.
@@ -44,6 +46,9 @@ class App final : public Shell {
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
   static void on_destroy(GtkWidget* window, gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
+  static WebKitWebView* on_automation_wants_view(WebKitAutomationSession*, gpointer self);
+  static void on_automation_close(WebKitWebView*, gpointer self);
 
   State state_;
   Context context_{state_, *this};
@@ -51,6 +56,7 @@ class App final : public Shell {
   WebKitWebContext* web_context_ = nullptr;
   GtkWidget* main_window_ = nullptr;
   WebKitWebView* main_view_ = nullptr;
+  bool automated_ = false;
   std::map<WebKitWebView*, std::string> labels_;
 };
 

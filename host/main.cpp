@@ -1,5 +1,6 @@
 // Loomwell 2027: start-up in order, then the main loop.
 #include <cstdio>
+#include <string_view>
 
 #include <gtk/gtk.h>
 
@@ -11,7 +12,7 @@
 #define LOOMWELL_START_PAGE "index.html"
 #endif
 
-int main() {
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   // 1. The single-instance hand-over to a running copy comes first, before any window.
 
   // 2. GTK provides the native dialogs and the opener of default applications.
@@ -24,6 +25,13 @@ int main() {
 
   // 3. The five state objects, in their order.
   loomwell::App app;
+
+#ifdef LOOMWELL_AUTOMATION
+  // The automation build only: WebKitWebDriver starts it with --automation to drive the main window.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--automation") app.allow_automation();
+  }
+#endif
 
   // 4. The launch file from the command line goes into the launch slot here.
 

@@ -6,6 +6,9 @@ set -u
 program=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
+# The shipped program takes no options: automation is only in the separate test build.
+check "the program has no automation switch" bash -c "! grep -q -- --automation '$program'"
+
 # A bad display: the start-up message on standard error and a failing status.
 DISPLAY=:99999 "$program" >/dev/null 2>"$work/err"
 status=$?

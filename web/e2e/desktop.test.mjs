@@ -1,0 +1,49 @@
+// Desktop flows through the real host: the automation build of the program,
+// driven by WebKitWebDriver on the test display (see host/tests/page-webkit.sh).
+import assert from 'node:assert/strict';
+import { desktopTest, withoutShell } from './driver/engines.mjs';
+import { moveTo } from './driver/screen.mjs';
+
+desktopTest('the program starts on the editor with the window title "Loomwell 2027"', async (program) => {
+  assert.equal(await program.windowTitle(), 'Loomwell 2027');
+  assert.equal(await program.evaluate(() => location.href), 'loomwell://app/index.html');
+  assert.equal(await program.evaluate(() => document.title), 'Loomwell 2027');
+  // The bridge was injected before the page's own script.
+  assert.equal(await program.evaluate(() => typeof window.LoomwellHost?.ready), 'function');
+});
+
+desktopTest('the screen point of an element is where the page sees the real pointer', async (program) => {
+  await program.fixture('<div id="spot" style="position:absolute;left:300px;top:200px;width:40px;height:20px"></div>');
+  await program.evaluate(() => document.addEventListener('mousemove', (e) => { window.__pointer = [e.clientX, e.clientY]; }));
+  await moveTo(await program.screenPointOf('#spot'));
+  assert.deepEqual(await program.waitFor(() => window.__pointer), [320, 210]);
+});
+
+desktopTest('WebDriver finds the toolbar', async (program) => {
+  const toolbar = await program.element('#toolbar');
+  const rect = await program.session.command('GET', `/element/${toolbar}/rect`);
+  assert.ok(rect.width > 900 && rect.height >= 62, JSON.stringify(rect));
+  assert.equal(rect.y, 0);
+}, { skip: withoutShell });
+
+// Hide the start gallery if start-up showed it, as the person would with its close button.
+async function closeStartGallery(program) {
+  const shown = () => {
+    const gallery = document.getElementById('galleryOverlay');
+    return !!gallery && gallery.getClientRects().length > 0 && getComputedStyle(gallery).visibility !== 'hidden';
+  };
+  if (await program.evaluate(shown)) {
+    await program.click('#galleryClose');
+  }
+}
+
+desktopTest('the theme chosen in the editor survives a restart of the program', async (program) => {
+  assert.equal(await program.attribute('html', 'data-theme'), 'dark');
+  await closeStartGallery(program);
+  await program.click('#btnTheme');
+  assert.equal(await program.attribute('html', 'data-theme'), 'light');
+  assert.equal(await program.evaluate(() => localStorage.getItem('cobbleweb-theme')), 'light');
+  await program.restart();
+  assert.equal(await program.attribute('html', 'data-theme'), 'light');
+  assert.equal(await program.attribute('#btnTheme', 'title'), 'Switch to the dark theme');
+}, { skip: withoutShell });

@@ -1,0 +1,230 @@
+// The editor in the real program: build/loomwell-automation started by
+// WebKitWebDriver with --automation, on the test display, each editor with a
+// home and data folders of its own.
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { promisify } from 'node:util';
+import { EditorDriver, callExpression } from './editor-driver.mjs';
+import { shortcutActions, typingActions } from './keys.mjs';
+import { moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
+import { newSession, startDriver, waitUntil } from './webdriver.mjs';
+
+const run = promisify(execFile);
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+
+// A home of its own: no settings, storage or recent files of anyone's.
+function environmentFor(home) {
+  return {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+  };
+}
+
+// The process id of the running program in the driver's process group, or null.
+async function programPid(group, binary) {
+  try {
+    const { stdout } = await run('pgrep', ['-g', String(group), '-f', `^${binary}( |$)`]);
+    return Number(stdout.split('\n')[0]);
+  } catch {
+    return null;
+  }
+}
+
+// The centre of the element in the page's coordinates, and the page's pixel scale.
+function pageCentre(selector) {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2, scale: devicePixelRatio };
+}
+
+// Note in the page when a drag starts and ends and where the last dragover was, whoever handles them.
+function watchDrag() {
+  if (!window.__loomwellDrag) {
+    addEventListener('dragstart', () => { window.__loomwellDrag.started = true; }, true);
+    addEventListener('dragover', (e) => { window.__loomwellDrag.over = [e.clientX, e.clientY]; }, true);
+    addEventListener('dragend', () => { window.__loomwellDrag.ended = true; }, true);
+  }
+  window.__loomwellDrag = { started: false, over: null, ended: false };
+}
+
+/// Drive the editor in the real program through WebDriver.
+export class ProgramDriver extends EditorDriver {
+  constructor(binary, home) {
+    super();
+    this.binary = binary;
+    this.home = home;
+    this.driver = null;
+    this.session = null;
+    this.pid = null;
+  }
+
+  get engine() {
+    return 'webkit';
+  }
+
+  /// Start the program on this driver's home and wait until its window shows the editor.
+  async start() {
+    this.driver = await startDriver(environmentFor(this.home));
+    this.session = await newSession(this.driver.url, this.binary, ['--automation']);
+    this.pid = await waitUntil(() => programPid(this.driver.group, this.binary), { what: 'the program to run' });
+    await this.settle();
+    // The window shows once the page has told the host it is ready.
+    await waitUntil(() => windowOf(this.pid), { what: 'the program window to show' });
+  }
+
+  // Wait until the editor page has loaded from the program's private origin.
+  settle() {
+    return waitUntil(
+      () => this.evaluate(() => location.protocol === 'loomwell:' && document.readyState === 'complete'),
+      { what: 'the editor page to load' },
+    );
+  }
+
+  /// Give the window's title as the desktop shows it.
+  async windowTitle() {
+    const { id } = await windowOf(this.pid);
+    const { stdout } = await run('xdotool', ['getwindowname', id]);
+    return stdout.replace(/\n$/, '');
+  }
+
+  /// Give the WebDriver reference of the first element matching the selector; fails when there is none.
+  async element(selector) {
+    const found = await this.session.command('POST', '/element', { using: 'css selector', value: selector });
+    return found[elementKey];
+  }
+
+  async click(selector) {
+    await this.session.command('POST', `/element/${await this.element(selector)}/click`);
+  }
+
+  type(text) {
+    return this.keys(typingActions(text));
+  }
+
+  press(keys) {
+    return this.keys(shortcutActions(keys));
+  }
+
+  // Perform key actions on whatever has the focus, then release every key.
+  async keys(actions) {
+    await this.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await this.session.command('DELETE', '/actions');
+  }
+
+  /// Give the screen point of the element's centre in the program's window, for real X input.
+  async screenPointOf(selector) {
+    const centre = await this.evaluate(pageCentre, selector);
+    return screenPoint(await windowOf(this.pid), centre, centre.scale);
+  }
+
+  /// Drag with the real X pointer, since WebDriver actions cannot complete an HTML drag in WebKitGTK.
+  /// Each step waits until the page has seen it: a pointer that runs ahead of a busy web
+  /// process ends the drag before it began, or drops short of the target.
+  async drag(fromSelector, toSelector) {
+    const target = await this.evaluate(pageCentre, toSelector);
+    const [from, to] = [await this.screenPointOf(fromSelector), await this.screenPointOf(toSelector)];
+    const sees = (what) => this.evaluate((key) => window.__loomwellDrag[key], what);
+    await this.evaluate(watchDrag);
+    await moveTo(from);
+    await pressButton();
+    try {
+      // The drag begins once the pointer has left the threshold around the press.
+      let step = 0;
+      await waitUntil(async () => {
+        step++;
+        await moveTo({ x: from.x + 3 * Math.min(step, 6) + (step % 2), y: from.y + 3 * Math.min(step, 6) });
+        return sees('started');
+      }, { seconds: 30, what: `a dragstart on ${fromSelector}` });
+      // The page hears of the drag before GTK has taken the pointer for it; moving on too soon cancels it.
+      await sleep(300);
+      for (let i = 1; i <= 8; i++) {
+        await moveTo({ x: from.x + ((to.x - from.x) * i) / 8, y: from.y + ((to.y - from.y) * i) / 8 });
+        await sleep(50);
+      }
+      await waitUntil(async () => {
+        await moveTo({ x: to.x + (step++ % 2), y: to.y });
+        const over = await sees('over');
+        return over && Math.abs(over[0] - target.x) <= 2 && Math.abs(over[1] - target.y) <= 2;
+      }, { seconds: 30, what: `a dragover on ${toSelector}` });
+    } finally {
+      await releaseButton();
+    }
+    await waitUntil(() => sees('ended'), { seconds: 20, what: `the drag from ${fromSelector} to end` });
+  }
+
+  async evaluate(fn, ...args) {
+    const script = `const done = arguments[0];
+      Promise.resolve().then(() => ${callExpression(fn, args)})
+        .then((value) => done({ value: value === undefined ? null : value }),
+              (error) => done({ error: String(error) }));`;
+    const answer = await this.session.command('POST', '/execute/async', { script, args: [] });
+    if (answer?.error) throw new Error(`In the page: ${answer.error}`);
+    return answer?.value;
+  }
+
+  async screenshot(path) {
+    await writeFile(path, Buffer.from(await this.session.command('GET', '/screenshot'), 'base64'));
+  }
+
+  async reload() {
+    await this.session.command('POST', '/refresh');
+    await this.settle();
+  }
+
+  /// End the program as the driver does, wait until it has gone, and start it again on the same storage.
+  async restart() {
+    await this.stop();
+    await this.start();
+  }
+
+  // End the session (the program closes its window and ends) and the driver.
+  async stop() {
+    if (!this.driver) return;
+    const { driver, pid } = this;
+    this.driver = null;
+    try {
+      await this.session.end();
+      // The program writes its storage out as it ends; the next start must find it.
+      if (pid) await waitUntil(async () => (await programPid(driver.group, this.binary)) === null, { what: 'the program to end' });
+    } finally {
+      await driver.stop();
+    }
+  }
+
+  async close() {
+    try {
+      await this.stop();
+    } finally {
+      await rm(this.home, { recursive: true, force: true });
+    }
+  }
+}
+
+/// Start the real program for each editor, one at a time, on the display the tests were given.
+export class ProgramEngine {
+  constructor(binary) {
+    if (!binary) throw new Error('LOOMWELL_AUTOMATION_PROGRAM must name build/loomwell-automation');
+    if (!process.env.DISPLAY) throw new Error('The real program needs an X display (see host/tests/xvfb.sh)');
+    this.binary = binary;
+  }
+
+  /// Open the editor fresh: the program started with an empty home.
+  async open() {
+    const editor = new ProgramDriver(this.binary, await mkdtemp(join(tmpdir(), 'loomwell-e2e-')));
+    try {
+      await editor.start();
+    } catch (error) {
+      await editor.close().catch(() => {});
+      throw error;
+    }
+    return editor;
+  }
+
+  /// Nothing stays running between editors.
+  async stop() {}
+}
