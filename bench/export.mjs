@@ -1,4 +1,4 @@
-// Export speed: a 20-page site with 60 distinct photos, built and written to a folder through
+// Export speed: a 20-page site with 60 distinct JPEG photos, built and written to a folder through
 // the same folder-handle calls the page uses, beside the time `cp -r` takes for that output.
 // Prints figures only; nothing passes or fails here.
 import '../web/test/support/dom.js';
@@ -7,27 +7,17 @@ import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
-import { exportFileSet } from '../web/export/files.js';
+import { exportCounts, exportFileSet } from '../web/export/files.js';
 import { writeFiles } from '../web/export/write.js';
 import { zipBytes } from '../web/export/zip.js';
+import { benchPhotos } from './lib/photos.mjs';
 
 const PAGES = 20;
 const PHOTOS = 60;
-const PHOTO_BYTES = 48 * 1024;
 const RUNS = 5;
 
-function photo(seed) {
-  const bytes = new Uint8Array(PHOTO_BYTES);
-  let state = seed * 2654435761 + 1;
-  for (let i = 0; i < bytes.length; i += 1) {
-    state = Math.imul(state ^ (state >>> 15), 2246822507) + i;
-    bytes[i] = state >>> 24;
-  }
-  return `data:image/jpeg;base64,${Buffer.from(bytes).toString('base64')}`;
-}
-
 function fixture() {
-  const photos = Array.from({ length: PHOTOS }, (_, i) => photo(i + 1));
+  const photos = benchPhotos(PHOTOS);
   const element = (n, props) => ({ id: `el-${n}`, type: props.src ? 'image' : 'text', colSpan: 4, props });
   let next = 0;
   const pages = Array.from({ length: PAGES }, (_, p) => ({
@@ -73,6 +63,8 @@ let files;
 for (let run = 0; run < RUNS; run += 1) {
   const out = join(root, `export-${run}`);
   mkdirSync(out);
+  // As in the program: the export dialog counts the files before the person presses Export.
+  exportCounts(doc);
   let start = performance.now();
   files = exportFileSet(doc, { credit: true });
   await writeFiles(diskFolder(out), files);

@@ -4,7 +4,8 @@ import { launchBrowser } from './browser.mjs';
 import { EDITOR_FACE, FONT_FACES, FONTS, canvasFontFaces, editorFontFace, fontStack } from '../render/fonts.js';
 
 const letters = ['ő', 'ű', 'č', 'ś', 'ß', 'é'];
-const sample = 'Fresh bread, Győr čaj śnieg Straße café ő ű';
+// Greek and Cyrillic words too, so that the faces of those subsets load where a font has them.
+const sample = 'Fresh bread, Győr čaj śnieg Straße café ő ű Ελλάδα Київ';
 
 // Every face as the CSS font shorthand that selects it, with the family's fallback stack.
 const faces = [...FONT_FACES, EDITOR_FACE].map((face) => {
@@ -61,7 +62,7 @@ test('every face loads from its data and draws its own letters', async () => {
       const notLoaded = [...document.fonts].filter((face) => face.status !== 'loaded').map((face) => `${face.family} ${face.style} ${face.unicodeRange.slice(0, 12)}`);
       return { results, notLoaded, count: document.fonts.size };
     }, { faces, letters, sample });
-    assert.equal(report.count, 66);
+    assert.equal(report.count, 87);
     assert.deepEqual(report.notLoaded, []);
     for (const r of report.results) {
       assert.ok(r.differsFromFallback, `${r.key} draws like its fallback`);

@@ -10,8 +10,8 @@ function makeBase64Values() {
   return values;
 }
 
-// Decodes leniently: characters outside the alphabet (line breaks, spaces) are skipped and
-// decoding stops at the first "=", so a damaged picture still exports instead of failing.
+// The lenient decoder, for damaged pictures: characters outside the alphabet (line breaks,
+// spaces) are skipped and decoding stops at the first "=", so a damaged picture still exports.
 function decodeBase64(text) {
   const out = new Uint8Array(Math.floor((text.length * 3) / 4));
   let length = 0;
@@ -41,10 +41,35 @@ function decodePercent(text) {
   }
 }
 
+// The engine's own decoder where it has one: Uint8Array.fromBase64 in newer engines, Buffer in
+// Node, atob elsewhere. The first and last refuse damaged text by throwing; Buffer skips what is
+// not base64 and stops at "=" as the lenient decoder does, but reads "-" and "_" as letters.
+// Damaged text goes to the lenient decoder; null means it must.
+function decodeBase64Natively(text) {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
+  if (typeof globalThis.Buffer?.from === 'function') {
+    if (text.includes('-') || text.includes('_')) return null;
+    const buffer = globalThis.Buffer.from(text, 'base64');
+    return new Uint8Array(buffer.buffer, buffer.byteOffset, buffer.length);
+  }
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+function base64Bytes(text) {
+  try {
+    return decodeBase64Natively(text) ?? decodeBase64(text);
+  } catch {
+    return decodeBase64(text);
+  }
+}
+
 /// Decode the bytes of a data URI: base64 when its header ends in ";base64", else percent-encoded UTF-8 text.
 export function photoBytes(source) {
   const comma = source.indexOf(',');
   const header = comma < 0 ? source : source.slice(0, comma);
   const body = comma < 0 ? '' : source.slice(comma + 1);
-  return /;base64$/i.test(header) ? decodeBase64(body) : utf8.encode(decodePercent(body));
+  return /;base64$/i.test(header) ? base64Bytes(body) : utf8.encode(decodePercent(body));
 }

@@ -4,7 +4,12 @@
 //
 // Renderers receive a registry (or nothing) and call photoPath(registry, source) for every
 // picture they write; without a registry (canvas, preview) sources stay data URIs.
+import { rememberByText } from '../editor/document/memo.js';
 import { fingerprint } from './fingerprint.js';
+
+// The export dialog counts the photos just before the export writes them, and both name every
+// photo by a fingerprint of its whole data URI: each URI is read for its name once.
+const fingerprintOf = rememberByText(fingerprint, 32_000_000);
 
 const extensions = { png: 'png', jpeg: 'jpg', gif: 'gif', webp: 'webp', 'svg+xml': 'svg' };
 
@@ -15,7 +20,7 @@ export function createPhotoRegistry() {
 
 /// Give the file extension of a picture data URI's media type, or '' for a kind not exported as a file.
 export function photoExtension(source) {
-  const match = /^data:image\/([^;,]*)/i.exec(source);
+  const match = /^data:image\/([^;,]*)/i.exec(source.slice(0, 64));
   return (match && extensions[match[1].toLowerCase()]) || '';
 }
 
@@ -26,7 +31,7 @@ export function photoPath(registry, source) {
   if (known !== undefined) return known;
   const extension = photoExtension(source);
   if (!extension) return source;
-  const base = fingerprint(source);
+  const base = fingerprintOf(source);
   let fileName = `${base}.${extension}`;
   for (let n = 2; registry.names.has(fileName); n += 1) fileName = `${base}-${n}.${extension}`;
   const path = `photos/${fileName}`;

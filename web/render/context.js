@@ -6,7 +6,8 @@ import { fileNamesOf } from './page-names.js';
 
 /// Make the render context of a page: its site, file names, section homes, mode and editor state.
 /// Options: editing (boolean), selection { kind, id }, picked { id, index }, drag { kind, id, type },
-/// lineBreak (id of the element a resize moved onto a new line), photoPath (data URI → "photos/…").
+/// lineBreak (id of the element a resize moved onto a new line), photoPath (data URI → "photos/…"),
+/// pictureUrl (data URI → a short address of the same picture, such as an object URL; editing mode only).
 export function renderContext(doc, page, options = {}) {
   const pages = pageList(doc);
   const names = fileNamesOf(pages);
@@ -31,8 +32,15 @@ export function renderContext(doc, page, options = {}) {
     drag,
     draggedType: drag.kind === 'move-element' ? findElement(doc, page?.id, drag.id)?.element.type : drag.type,
     lineBreak: editing ? options.lineBreak ?? null : null,
-    photoPath: typeof options.photoPath === 'function' ? options.photoPath : (src) => src,
+    photoPath: pictureAddress(editing, options),
   };
+}
+
+// On the canvas a picture may be written as a short address the page keeps for it, so that a
+// redraw's markup does not carry every photo's megabytes; exported and previewed pages never are.
+function pictureAddress(editing, options) {
+  if (editing && typeof options.pictureUrl === 'function') return options.pictureUrl;
+  return typeof options.photoPath === 'function' ? options.photoPath : (src) => src;
 }
 
 /// Tell whether the thing of this kind (and id, for kinds that have one) is the editor's selection.

@@ -13,7 +13,7 @@ export { siteStyle } from './body.js';
 export { pageSlug } from './page-names.js';
 
 /// Render the body of a page (a page object, or a page id; the home page when neither) as HTML.
-/// Options: see renderContext (editing, selection, picked, drag, lineBreak, photoPath).
+/// Options: see renderContext (editing, selection, picked, drag, lineBreak, photoPath, pictureUrl).
 export function renderPageBody(doc, page, options = {}) {
   const shown = isPlainObject(page) ? page : currentPage(doc, page);
   return shown ? renderBody(renderContext(doc, shown, options)) : '';

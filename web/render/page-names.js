@@ -17,11 +17,16 @@ export function pageSlug(name) {
 /// List the file names of pages in order: "index.html" first, then free slugs plus ".html".
 export function fileNamesOf(pages) {
   const taken = new Set(['index']);
+  // The next number to try for each slug: every lower one is taken already, so thousands of
+  // pages of one name do not each count up from 2 again.
+  const nextNumber = new Map();
   return pages.map((page, index) => {
     if (index === 0) return 'index.html';
     const slug = pageSlug(page.name);
     let name = slug;
-    for (let n = 2; taken.has(name); n++) name = `${slug}-${n}`;
+    let n = nextNumber.get(slug) ?? 2;
+    while (taken.has(name)) name = `${slug}-${n++}`;
+    nextNumber.set(slug, n);
     taken.add(name);
     return name + '.html';
   });

@@ -17,7 +17,9 @@ export function buttonRules(settings, p = '') {
   const size = readButtonSize(settings?.buttonSize);
   if (size.id !== 'normal') css += `${p}.cw-btn{${size.rule}}\n`;
   const outline = readButtonOutline(settings?.buttonOutline);
-  if (outline.id !== 'medium') css += `${p}.cw-btn.style-secondary{border-width:${outline.width};}\n`;
+  // Every button has a border of the outline's width (transparent on solid buttons), so that
+  // solid and outline buttons side by side are the same height.
+  if (outline.id !== 'medium') css += `${p}.cw-btn{border-width:${outline.width};}\n`;
   return css;
 }
 

@@ -53,7 +53,7 @@ test('menu extra links: at most four objects', () => {
 
 test('pictures are accepted only as data URIs of the allowed types', () => {
   const cases = [
-    ['data:image/png;base64,AAAA', true], ['DATA:IMAGE/JPEG;base64,AA', true], ['data:image/svg+xml;utf8,%3Csvg', true],
+    ['data:image/png;base64,AAAA', true], ['DATA:IMAGE/JPEG;base64,AA', true], ['data:image/svg+xml;utf8,%3Csvg%2F%3E', true], ['data:image/svg+xml;utf8,%3Csvg', false],
     ['data:image/svg+xmlfoo;x', false], ['data:text/html;base64,AA', false], ['javascript:alert(1)', false],
     ['https://example.com/a.png', false], ['data:image/png,AAAA', false], [null, false],
   ];

@@ -59,6 +59,9 @@ test('photo bytes come from base64 or from percent-encoded text', () => {
     ['data:image/svg+xml;utf8,%3Csvg%3E%E2%82%AC%3C%2Fsvg%3E', Buffer.from('<svg>€</svg>')],
     ['data:image/svg+xml,<svg>100%</svg>', Buffer.from('<svg>100%</svg>')],
     ['data:image/svg+xml;base64', Buffer.alloc(0)],
+    ['data:image/png;base64,AAEC=ZZZ', Buffer.from([0, 1, 2])],
+    ['data:image/png;base64,A-A_EC', Buffer.from([0, 1, 2])],
+    [`data:image/jpeg;base64,${Buffer.alloc(150_000, 'jpeg').toString('base64')}`, Buffer.alloc(150_000, 'jpeg')],
   ];
   for (const [source, expected] of cases) assert.deepEqual(Buffer.from(photoBytes(source)), expected, source);
 });

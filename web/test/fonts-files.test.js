@@ -8,17 +8,23 @@ import { fontDataModule } from '../tools/font-data.mjs';
 
 const root = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 
-test('every face has a WOFF2 file for every subset', () => {
+test('every face has a WOFF2 file for latin and latin-ext, and greek and cyrillic where its package has them', () => {
   let latin = 0;
   for (const face of [...FONT_FACES, EDITOR_FACE]) {
-    for (const { id } of FONT_SUBSETS) {
-      const bytes = Buffer.from(FONT_DATA[face.key]?.[id] ?? '', 'base64');
+    const shipped = Object.keys(FONT_DATA[face.key] ?? {});
+    assert.deepEqual(shipped, FONT_SUBSETS.map(({ id }) => id).filter((id) => shipped.includes(id)), face.key);
+    assert.ok(shipped.includes('latin') && shipped.includes('latin-ext'), face.key);
+    for (const id of shipped) {
+      const bytes = Buffer.from(FONT_DATA[face.key][id], 'base64');
       assert.equal(bytes.subarray(0, 4).toString('latin1'), 'wOF2', `${face.key} ${id}`);
       assert.ok(bytes.length > 5000, `${face.key} ${id}`);
       if (id === 'latin' && face !== EDITOR_FACE) latin += bytes.length;
     }
   }
   assert.ok(latin < 1.2e6, `latin faces weigh ${latin} bytes`);
+  const greek = FONT_FACES.filter((face) => 'greek' in FONT_DATA[face.key]).map((face) => face.key);
+  assert.deepEqual(greek, ['inter', 'inter-i', 'roboto', 'roboto-i', 'opensans', 'opensans-i']);
+  assert.ok('cyrillic' in FONT_DATA.montserrat && 'cyrillic' in FONT_DATA.oswald && !('cyrillic' in FONT_DATA.figtree));
 });
 
 test('the generated font data is up to date with the installed packages', () => {

@@ -1,5 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
+import './support/dom.js';
 import { fontsUsed, fontRules, fontSection, subsetsNeeded, canvasFontFaces, editorFontFace } from '../render/fonts.js';
 
 const text = (id, props) => ({ id, type: 'text', colSpan: 12, props });
@@ -33,6 +34,20 @@ test('Warm writes the normal faces only, until an em in body text adds Figtree i
   assert.match(plain, /^\/\* Fonts: Fraunces, Figtree\. SIL Open Font License 1\.1, https:\/\/openfontlicense\.org \*\/\n@font-face/);
   const italic = fontSection(site({ fonts: 'warm' }, heading, text('el-e', { text: 'Open <em>daily</em>' })));
   assert.deepEqual(faces(italic), ['CW Fraunces normal', 'CW Figtree normal', 'CW Figtree italic']);
+});
+
+test('italic faces follow the sanitised words, not the raw text', () => {
+  const cases = [
+    ['Open <i>daily</i>', true],
+    ['Open <EM class="x">daily</EM>', true],
+    ['Open <em></em>daily', false],
+    ['Open <em><script>x</script></em>daily', false],
+    ['Open &lt;em&gt;daily', false],
+  ];
+  for (const [words, italic] of cases) {
+    const css = fontSection(site({ fonts: 'clean' }, text('el-e', { text: words })));
+    assert.equal(faces(css).includes('CW Figtree italic'), italic, words);
+  }
 });
 
 test('every face rule carries its data, weights, style, swap and range', () => {
@@ -125,23 +140,30 @@ test('cards count: their texts and buttons are fonts the site uses', () => {
   assert.deepEqual(fontsUsed(site({}, card)), [['roboto', true]]);
 });
 
-test('the latin-ext subset ships only when the words need it', () => {
+test('the latin-ext, greek and cyrillic subsets ship only when the words need them', () => {
   const cases = [
     [[body], ['latin']],
     [[text('a', { text: 'Café, Straße, naïve — 5 €' })], ['latin']],
     [[text('a', { text: 'Győr' })], ['latin', 'latin-ext']],
     [[button('b', { text: 'Zadzwoń' })], ['latin', 'latin-ext']],
-    [[text('a', { text: 'Ελληνικά' })], ['latin']],
+    [[text('a', { text: 'Ελληνικά' })], ['latin', 'greek']],
+    [[text('a', { text: 'Українська' })], ['latin', 'cyrillic']],
+    [[text('a', { text: 'Русский, Ελληνικά, Kőbánya' })], ['latin', 'latin-ext', 'greek', 'cyrillic']],
   ];
   for (const [elements, subsets] of cases) assert.deepEqual(subsetsNeeded(site({}, ...elements)), subsets);
   assert.deepEqual(subsetsNeeded(site({ siteName: 'Čajovna' })), ['latin', 'latin-ext']);
   const css = fontSection(site({ fonts: 'clean' }, text('a', { text: 'Kőbánya' })));
   assert.deepEqual(faces(css), ['CW Figtree normal', 'CW Figtree normal']);
   assert.match(css, /unicode-range:U\+0100-02BA,/);
+  // A font without a greek file ships what it has; the letters fall back to the next font of the stack.
+  assert.deepEqual(faces(fontSection(site({ fonts: 'clean' }, text('a', { text: 'Καλημέρα' })))), ['CW Figtree normal']);
+  assert.deepEqual(faces(fontSection(site({ fonts: { heading: 'inter', body: 'inter' } }, text('a', { text: 'Καλημέρα' })))),
+    ['CW Inter normal', 'CW Inter normal']);
 });
 
-test('the canvas loads every face with both subsets, and the editor its own face', () => {
-  assert.equal(faces(canvasFontFaces()).length, 64);
+test('the canvas loads every face with every subset it has, and the editor its own face', () => {
+  assert.equal(faces(canvasFontFaces()).length, 85);
+  assert.match(canvasFontFaces(), /font-family:"CW Inter";src:[^}]*unicode-range:U\+0370-0377,/);
   assert.deepEqual(faces(editorFontFace()), ['CW Science Gothic normal', 'CW Science Gothic normal']);
   assert.match(editorFontFace(), /font-weight:600 600;/);
 });

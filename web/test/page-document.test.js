@@ -157,10 +157,13 @@ test('odd settings never stop a page', async () => {
 });
 
 test('a picture source that could break out of its attribute is escaped', () => {
-  const sneaky = 'data:image/svg+xml;utf8,"><script>alert(1)</script>';
+  const sneaky = 'data:image/png;base64,"><script>alert(1)</script>';
   const html = pageDocument(site({ favicon: sneaky }, [page('Home', [], { id: 'home' })]));
-  assert.ok(html.includes('<link rel="icon" href="data:image/svg+xml;utf8,&quot;&gt;&lt;script&gt;'));
+  assert.ok(html.includes('<link rel="icon" href="data:image/png;base64,&quot;&gt;&lt;script&gt;'));
   assert.ok(!html.includes('<script>'));
+  // As an SVG the same text is no drawing at all, so the page gets no icon.
+  const svg = pageDocument(site({ favicon: sneaky.replace('png;base64', 'svg+xml;utf8') }, [page('Home', [], { id: 'home' })]));
+  assert.ok(!svg.includes('rel="icon"'));
 });
 
 test('a build that throws leaves no registry behind for the next build', () => {

@@ -75,8 +75,8 @@ test('button shape, size and outline rules', () => {
     [{ buttonShape: 'square', buttonSize: 'small' },
       '.cw-btn{border-radius:0;}\n.cw-btn{font-size:.95rem;line-height:1.5;padding:.75rem 1.4rem;}\n'],
     [{ buttonSize: 'xlarge', buttonOutline: 'thin' },
-      '.cw-btn{font-size:1.5rem;line-height:1.2;padding:.5625rem 2.21rem;}\n.cw-btn.style-secondary{border-width:2px;}\n'],
-    [{ buttonShape: 'oval', buttonSize: 'huge', buttonOutline: 'thick' }, '.cw-btn.style-secondary{border-width:4px;}\n'],
+      '.cw-btn{font-size:1.5rem;line-height:1.2;padding:.5625rem 2.21rem;}\n.cw-btn{border-width:2px;}\n'],
+    [{ buttonShape: 'oval', buttonSize: 'huge', buttonOutline: 'thick' }, '.cw-btn{border-width:4px;}\n'],
   ];
   for (const [settings, expected] of cases) assert.equal(generated(site(settings)), expected, JSON.stringify(settings));
 });
@@ -162,7 +162,7 @@ test('canvas rules: faces for every font, scoped font rules and scoped site rule
     + '#canvas .cw-nav-links a,.cw-nav.has-menu-btn .cw-menu-btn{color:#2b6a4f;}\n'
     + '#canvas .cw-btn{font-family:"CW Poppins", Arial, "Helvetica Neue", sans-serif;}\n');
   assert.ok(shapeRules.startsWith('#canvas .cw-btn{border-radius:0;}\n#canvas .cw-btn{font-size:.95rem;line-height:1.5;padding:.75rem 1.4rem;}\n'
-    + '#canvas .cw-btn.style-secondary{border-width:4px;}\n'
+    + '#canvas .cw-btn{border-width:4px;}\n'
     + '#canvas .cw-row .cw-el-image.corners-circle img,#canvas .cw-row .cw-el-image.corners-circle .placeholder{'));
   assert.ok(shapeRules.includes('#canvas .cw-el-text a{color:#8f3b2d;}\n#canvas .cw-section.tone-light .cw-el-text a,#canvas .cw-el-card.tone-light .cw-el-text a{'));
   assert.ok(!/(^|[,}\n])\.cw-btn/.test(shapeRules), 'no button rule reaches the editor');

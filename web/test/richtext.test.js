@@ -74,3 +74,14 @@ test('lists flatten into lines for headings', () => {
   assert.equal(displayText(element('body')), 'Intro<ul><li>A</li><li>B</li></ul>');
   assert.equal(displayText({}), '');
 });
+
+test('text too deep or too long to parse keeps its words and line breaks as plain text, stably', () => {
+  const deep = '<b>'.repeat(101) + 'Tom &amp; Jerry<br>2 &lt; 3 <i>x</i>';
+  assert.equal(sanitise(deep), 'Tom &amp; Jerry<br>2 &lt; 3 x');
+  const long = 'Fresh <b>bread</b> &#233;<br>'.repeat(20_000);
+  const once = sanitise(long);
+  assert.ok(once.startsWith('Fresh bread é<br>Fresh bread é<br>'), once.slice(0, 40));
+  assert.deepEqual(storedFormProblems(once.slice(0, once.indexOf('<br>', 900))), []);
+  assert.equal(sanitise(once), once);
+  assert.equal(sanitise('<p>x</p>'.repeat(90)), Array(90).fill('x').join('<br>'));
+});

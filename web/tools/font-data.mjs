@@ -13,9 +13,12 @@ const webRoot = join(dirname(fileURLToPath(import.meta.url)), '..');
 function checkRanges(pkgDir, pkg) {
   const ranges = JSON.parse(readFileSync(join(pkgDir, 'unicode.json'), 'utf8'));
   for (const subset of FONT_SUBSETS) {
-    if (ranges[subset.id] !== subset.range) throw new Error(`${pkg}: the ${subset.id} range differs from the face table`);
+    if (subset.id in ranges && ranges[subset.id] !== subset.range) throw new Error(`${pkg}: the ${subset.id} range differs from the face table`);
   }
 }
+
+// Latin and latin-ext must be there for every face; the other subsets only where the package has them.
+const REQUIRED_SUBSETS = ['latin', 'latin-ext'];
 
 /// Build the text of the generated font data module from the packages under webRoot/node_modules.
 export function fontDataModule(root = webRoot) {
@@ -23,9 +26,10 @@ export function fontDataModule(root = webRoot) {
   const entries = [...FONT_FACES, EDITOR_FACE].map((face) => {
     const pkgDir = join(root, 'node_modules', face.source.package);
     if (!checked.has(pkgDir)) { checkRanges(pkgDir, face.source.package); checked.add(pkgDir); }
-    const subsets = FONT_SUBSETS.map((subset) => {
+    const subsets = FONT_SUBSETS.flatMap((subset) => {
       const file = join(pkgDir, 'files', face.source.file.replace('{subset}', subset.id));
-      return `${JSON.stringify(subset.id)}:${JSON.stringify(readFileSync(file).toString('base64'))}`;
+      if (!REQUIRED_SUBSETS.includes(subset.id) && !existsSync(file)) return [];
+      return [`${JSON.stringify(subset.id)}:${JSON.stringify(readFileSync(file).toString('base64'))}`];
     });
     return `${JSON.stringify(face.key)}:{${subsets.join(',')}}`;
   });

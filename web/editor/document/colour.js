@@ -2,6 +2,7 @@
 
 const hexPattern = /^#([0-9a-f]{3}|[0-9a-f]{4}|[0-9a-f]{6}|[0-9a-f]{8})$/;
 const rgbPattern = /^rgba?\(\s*(\d{1,3})(?:\s*,\s*|\s+)(\d{1,3})(?:\s*,\s*|\s+)(\d{1,3})(?:\s*[,/]\s*([^)]*?))?\s*\)$/;
+const MAX_COLOUR_LENGTH = 64;
 const alphaPattern = /^[+-]?(?:\d+(?:\.\d*)?|\.\d+)%?$/;
 
 const hex2 = (n) => n.toString(16).padStart(2, '0');
@@ -10,6 +11,8 @@ const hex2 = (n) => n.toString(16).padStart(2, '0');
 export function normaliseColour(value) {
   if (typeof value !== 'string') return '';
   const text = value.trim().toLowerCase();
+  // The rgb() pattern backtracks badly on long runs of spaces; no colour is anywhere near this long.
+  if (text.length > MAX_COLOUR_LENGTH) return '';
   const hex = hexPattern.exec(text);
   if (hex) {
     const digits = hex[1].length <= 4 ? [...hex[1]].map((d) => d + d).join('') : hex[1];

@@ -1,5 +1,7 @@
 // Pictures live in the document as data: URIs. Values from a file are checked before use.
 import { escapeHtml } from './escape.js';
+import { rememberByText } from './memo.js';
+import { isPlainSvgPicture } from './svg-picture.js';
 
 /// Holds the media types an element picture may have.
 export const PICTURE_TYPES = ['png', 'jpeg', 'gif', 'webp', 'svg+xml'];
@@ -10,9 +12,17 @@ const pictureStart = new RegExp(`^data:image/(${PICTURE_TYPES.map((t) => t.repla
 const rasterStart = new RegExp(`^data:image/(${RASTER_TYPES.join('|')});`, 'i');
 const base64Logo = new RegExp(`^data:image/(${RASTER_TYPES.join('|')});base64,[A-Za-z0-9+/=]+$`);
 
-/// Tell whether a value is an acceptable element picture: a data: URI of PNG, JPEG, GIF, WebP or SVG.
+const svgStart = /^data:image\/svg\+xml;/i;
+// Every redraw reads every picture again, so the outcome of checking an SVG is kept.
+const passesSvgCheck = rememberByText(isPlainSvgPicture, 8_000_000);
+
+/// Tell whether a value is an acceptable element picture: a data: URI of PNG, JPEG, GIF or WebP, or
+/// of an SVG that is a plain drawing (no script, handler, foreign content or outside reference).
 export function isPicture(value) {
-  return typeof value === 'string' && pictureStart.test(value);
+  if (typeof value !== 'string') return false;
+  // The patterns look at the start only; a short copy keeps them off the megabytes of a photo.
+  const start = value.slice(0, 32);
+  return pictureStart.test(start) && (!svgStart.test(start) || passesSvgCheck(value));
 }
 
 /// Read an element picture (`src`, a background `image`): the stored value when acceptable, else "" (no picture).

@@ -1,6 +1,7 @@
 // Reading a project file's text into a site document. Reading never throws: a file it cannot
 // use gives one of the two refusal messages, and a refused file changes nothing.
 import { migratePlainText, migrateTextScale } from './migrate.js';
+import { repairIds } from './read-ids.js';
 import { pageList } from './tree.js';
 import { isPlainObject } from './values.js';
 
@@ -38,6 +39,7 @@ export function readDocument(text) {
   migrateTextScale(doc);
   fillSettingsDefaults(doc.site.settings);
   ensurePage(doc.site);
+  repairIds(doc.site);
   placeFooter(doc.site);
   return { doc };
 }

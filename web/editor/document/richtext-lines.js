@@ -1,12 +1,13 @@
 // Rich text as lines: lists flattened for headings, which show no bullets.
 import { readVariant } from '../../render/styles/text.js';
 import { sanitise } from './richtext.js';
+import { withoutTrailingBreaks } from './richtext-plain.js';
 
 /// Turn every list of stored rich text into lines separated by "<br>"; text without a list is unchanged.
 export function flattenLists(html) {
   if (!/<(ul|ol)>/.test(html)) return html;
   return html.replace(/<li>/g, '').split(/<\/?(?:ul|ol)>|<\/li>/)
-    .map((piece) => piece.replace(/(<br>)+$/, ''))
+    .map(withoutTrailingBreaks)
     .filter((piece) => piece !== '')
     .join('<br>');
 }

@@ -4,6 +4,8 @@ import { UNDERLINE_MODES } from '../../render/styles/links.js';
 import { escapeHtml } from './escape.js';
 import { normaliseColour, readColour } from './colour.js';
 import { pageLinkHref } from './links.js';
+import { rememberByText } from './memo.js';
+import { plainRichText, tooComplexToParse, withoutTrailingBreaks } from './richtext-plain.js';
 
 const DROPPED = new Set(['SCRIPT', 'STYLE', 'NOSCRIPT', 'TEMPLATE', 'IFRAME', 'OBJECT', 'EMBED', 'HEAD', 'TITLE']);
 const BLOCKS = new Set(['DIV', 'P', 'LI', 'UL', 'OL']);
@@ -20,9 +22,17 @@ function hasVisibleText(html) {
   return html.replace(/<[^>]*>/g, '').trim() !== '';
 }
 
+// One redraw sanitises the same words several times (the element, the style sheet's font and
+// link rules, the format version), so recent results are kept.
+const sanitiseText = rememberByText(sanitiseUncached, 4_000_000);
+
 /// Sanitise any HTML (or a missing value) into stored rich text.
 export function sanitise(html) {
-  const source = typeof html === 'string' ? html : '';
+  return sanitiseText(typeof html === 'string' ? html : '');
+}
+
+function sanitiseUncached(source) {
+  if (tooComplexToParse(source)) return plainRichText(source);
   try {
     const doc = new DOMParser().parseFromString('<div>' + source + '</div>', 'text/html');
     const root = doc.body?.firstElementChild;
@@ -31,10 +41,9 @@ export function sanitise(html) {
     walk(root, (content) => content, out);
     return out.finished + out.run;
   } catch (error) {
-    // Browsers cap the depth of parsed trees; other parsers may not, and a crafted text nested
-    // thousands deep would overflow the stack. Its words survive as plain text.
+    // A parser may still build a tree deeper than the stack allows; its words survive as plain text.
     if (!(error instanceof RangeError)) throw error;
-    return escapeHtml(source.replace(/<[^>]*>?/g, ''));
+    return plainRichText(source);
   }
 }
 
@@ -154,7 +163,7 @@ function addList(list, wrapping, out) {
       looseOpen = true;
     }
   }
-  const kept = items.map((item) => item.replace(/(<br>)+$/, '')).filter(hasVisibleText);
+  const kept = items.map(withoutTrailingBreaks).filter(hasVisibleText);
   if (!kept.length) return;
   const tag = tagOf(list).toLowerCase();
   out.finished += out.run + `<${tag}>${kept.map((item) => `<li>${item}</li>`).join('')}</${tag}>`;

@@ -51,7 +51,8 @@ export const EDITOR_FACE = Object.freeze({
   weights: [600, 600],
 });
 
-/// Holds the subsets shipped for every face, each with the characters it covers; latin comes first.
+/// Holds the subsets a face may ship, each with the characters it covers; latin comes first. Every face has
+/// latin and latin-ext; greek and cyrillic where its font's package has them.
 export const FONT_SUBSETS = makeTable([
   {
     id: 'latin',
@@ -61,6 +62,8 @@ export const FONT_SUBSETS = makeTable([
     id: 'latin-ext',
     range: 'U+0100-02BA,U+02BD-02C5,U+02C7-02CC,U+02CE-02D7,U+02DD-02FF,U+0304,U+0308,U+0329,U+1D00-1DBF,U+1E00-1E9F,U+1EF2-1EFF,U+2020,U+20A0-20AB,U+20AD-20C0,U+2113,U+2C60-2C7F,U+A720-A7FF',
   },
+  { id: 'greek', range: 'U+0370-0377,U+037A-037F,U+0384-038A,U+038C,U+038E-03A1,U+03A3-03FF' },
+  { id: 'cyrillic', range: 'U+0301,U+0400-045F,U+0490-0491,U+04B0-04B1,U+2116' },
 ]);
 
 /// List the faces of a font in table order.

@@ -12,10 +12,10 @@ export const FONT_LICENCE_URL = 'https://openfontlicense.org';
 
 const rangeOf = new Map(FONT_SUBSETS.map((subset) => [subset.id, subset.range]));
 
-/// Write one face's @font-face rules, one per subset with the characters it covers.
+/// Write one face's @font-face rules, one per subset (of those the face has) with the characters it covers.
 export function faceRules(face, subsets = FONT_SUBSETS.map((subset) => subset.id)) {
   const [low, high] = face.weights;
-  return subsets.map((subset) =>
+  return subsets.filter((subset) => subset in FONT_DATA[face.key]).map((subset) =>
     `@font-face{font-family:"${face.family}";src:url(data:font/woff2;base64,${FONT_DATA[face.key][subset]}) format("woff2");` +
     `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`,
   ).join('');
@@ -45,5 +45,5 @@ export function canvasFontFaces() {
 
 /// Write the @font-face rules of the editor's own face ("CW Science Gothic", weight 600).
 export function editorFontFace() {
-  return faceRules(EDITOR_FACE);
+  return faceRules(EDITOR_FACE, ['latin', 'latin-ext']);
 }

@@ -2,12 +2,13 @@
 import { buttonElements, buttonItems, textElements } from '../../editor/document/tree.js';
 import { isPlainObject } from '../../editor/document/values.js';
 import { navButton, navEnabled } from '../../editor/document/settings.js';
+import { sanitise } from '../../editor/document/richtext.js';
 import { readButtonLook } from '../styles/buttons.js';
 import { FONTS } from './list.js';
 import { buttonFont, effectiveTextFont, navFonts, navNameFont, navShowsName, siteFonts } from './settings.js';
 
-// Stored words are sanitised rich text, where italic is always written as an "em" element.
-const italicPattern = /<em[\s>]/i;
+// Sanitised words write every italic (from "em" or "i") as a bare "em" element, and never an empty one.
+const hasItalic = (text) => sanitise(text).includes('<em>');
 
 /// Tell whether the site has a button: a button element, or the menu bar's shown button.
 export function siteHasButton(doc) {
@@ -33,7 +34,7 @@ export function fontsUsed(doc) {
   }
   for (const text of textElements(doc)) {
     const props = isPlainObject(text.props) ? text.props : {};
-    enter(effectiveTextFont(props, settings), typeof props.text === 'string' && italicPattern.test(props.text));
+    enter(effectiveTextFont(props, settings), hasItalic(props.text));
   }
   return FONTS.filter((font) => font.id !== 'georgia' && used.has(font.id)).map((font) => [font.id, used.get(font.id)]);
 }
