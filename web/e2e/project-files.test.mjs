@@ -245,6 +245,7 @@ test('New asks first with unsaved changes; the blank page it starts can be undon
   const { page, close } = await editor();
   await page.click('#ptAdd');
   await page.click('#btnNew');
+  await page.click('.tpl-tile[data-template="blank"]');
   assert.equal(await text(page, '#unsavedBody'), "Your changes to this page aren't saved. Starting from a Blank Canvas replaces the page.");
   await page.click('#unsavedDiscard');
   await page.locator('.pTab').filter({ hasText: 'My Site' }).waitFor();
