@@ -33,7 +33,14 @@ async function editor({ init = withoutPickers } = {}) {
   page.on('dialog', (dialog) => dialog.accept());
   await page.goto(server.url + 'index.html');
   await page.locator('#status').filter({ hasText: 'No unsaved changes' }).waitFor();
+  await keepCurrentPage(page);
   return { page, errors, close: () => context.close() };
+}
+
+// Start-up shows the start gallery; these tests work on the page underneath it.
+async function keepCurrentPage(page) {
+  await page.locator('#galleryOverlay').waitFor();
+  await page.click('#galleryClose');
 }
 
 const tabCount = (page) => page.locator('.pTab').count();
