@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run test bench install clean
 
 setup:
 	bash scripts/setup
@@ -17,6 +17,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure
+
+# Install into PREFIX (default /usr/local); DESTDIR, when set, is put in front of every path.
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 bench: build
 	cmake --build $(BUILD) --target bench-bare-window

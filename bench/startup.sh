@@ -10,15 +10,18 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 
-# shown_ms program title: milliseconds from exec until a visible window has the title.
+# shown_ms program title: milliseconds from exec until a visible window has the
+# title. The program writes its own process id first, so it alone is ended
+# (dbus-run-session, which started it, then ends with it).
 shown_ms() {
   local start pid
+  rm -f "$work/pid"
   start=$(date +%s%N)
-  dbus-run-session -- "$1" >/dev/null 2>&1 &
+  dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$1"' "$work/pid" "$1" >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do sleep 0.01; done
   echo $(( ($(date +%s%N) - start) / 1000000 ))
-  kill "$pid" 2>/dev/null; pkill -f "$1" 2>/dev/null; wait "$pid" 2>/dev/null
+  kill "$(cat "$work/pid")" 2>/dev/null; wait "$pid" 2>/dev/null
 }
 median() { sort -n | sed -n 3p; }
 

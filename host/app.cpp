@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "commands.h"
+#include "link_policies.h"
 #include "transport.h"
 #include "values.h"
 
@@ -34,6 +35,10 @@ void add_script(WebKitUserContentManager* scripts, const std::string& source) {
   webkit_user_content_manager_add_script(scripts, script);
 }
 
+// Every download is refused: the page saves and exports through the host, and
+// the engine's own handling would write into the home folder unasked.
+void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) { webkit_download_cancel(download); }
+
 GList* window_icons() {
   GList* icons = nullptr;
   for (const char* path : {"/icons/loomwell-32.png", "/icons/loomwell-128.png", "/icons/loomwell-256.png"}) {
@@ -47,6 +52,7 @@ GList* window_icons() {
 App::App() : commands_(command_table()) {
   web_context_ = persistent_web_context();
   register_private_scheme(web_context_, *this);
+  g_signal_connect(web_context_, "download-started", G_CALLBACK(refuse_download), nullptr);
 }
 
 App::~App() { g_clear_object(&web_context_); }
@@ -57,19 +63,21 @@ void App::allow_automation() {
   g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started), this);
 }
 
-void App::build_main_window(const std::string& page, bool pipette_available) {
+bool App::build_main_window(const std::string& page, bool pipette_available) {
   g_autoptr(WebKitUserContentManager) scripts = webkit_user_content_manager_new();
   add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
   add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
   add_script(scripts, resource_text("/bridge.js"));
 
-  main_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
-                                            "user-content-manager", scripts, "is-controlled-by-automation",
-                                            automated_, nullptr));
-  labels_[main_view_] = "main";
+  gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", scripts,
+                               "is-controlled-by-automation", automated_, nullptr);
+  if (!WEBKIT_IS_WEB_VIEW(view)) return false;
+  main_view_ = WEBKIT_WEB_VIEW(view);
+  add_view(main_view_, "main");
   // The driver ends its session by closing the view: the program ends, with no question asked.
   if (automated_) g_signal_connect(main_view_, "close", G_CALLBACK(on_automation_close), this);
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  apply_link_policies(main_view_, *this);
 
   main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(main_window_);
@@ -88,6 +96,7 @@ void App::build_main_window(const std::string& page, bool pipette_available) {
   g_signal_connect(main_window_, "destroy", G_CALLBACK(on_destroy), this);
 
   webkit_web_view_load_uri(main_view_, page_uri(page).c_str());
+  return true;
 }
 
 void App::start_curtain_fallback() {
@@ -99,6 +108,13 @@ std::string App::label_of(WebKitWebView* view) const {
   return found == labels_.end() ? "" : found->second;
 }
 
+void App::add_view(WebKitWebView* view, const std::string& label) { labels_[view] = label; }
+
+void App::forget_view(WebKitWebView* view) {
+  labels_.erase(view);
+  if (labels_.empty()) gtk_main_quit();
+}
+
 void App::show_main() {
   if (!main_window_) return;
   gtk_widget_show(main_window_);
@@ -107,6 +123,12 @@ void App::show_main() {
 
 void App::hide_main() {
   if (main_window_) gtk_widget_hide(main_window_);
+}
+
+void App::bring_main_forward() {
+  if (!main_window_ || !gtk_widget_get_visible(main_window_)) return;
+  gtk_window_deiconify(GTK_WINDOW(main_window_));
+  gtk_window_present(GTK_WINDOW(main_window_));
 }
 
 void App::set_main_title(const std::string& title) {
@@ -124,7 +146,15 @@ void App::close_main() {
 }
 
 void App::open_default(const std::string& uri) {
-  g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
+  // Finding and starting the default application can take a while (it may ask
+  // D-Bus), so it runs asynchronously; the launch context carries the window's
+  // display and the time of the person's action, so the opened program comes
+  // to the front over this window. Failures are ignored.
+  GdkDisplay* display = main_window_ ? gtk_widget_get_display(main_window_) : gdk_display_get_default();
+  g_autoptr(GdkAppLaunchContext) launch = display ? gdk_display_get_app_launch_context(display) : nullptr;
+  if (launch) gdk_app_launch_context_set_timestamp(launch, gtk_get_current_event_time());
+  g_app_info_launch_default_for_uri_async(uri.c_str(), launch ? G_APP_LAUNCH_CONTEXT(launch) : nullptr, nullptr,
+                                          nullptr, nullptr);
 }
 
 void App::after(std::chrono::milliseconds delay, std::function<void()> task) {
@@ -146,10 +176,10 @@ gboolean App::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
 
 void App::on_destroy(GtkWidget*, gpointer self) {
   App& app = *static_cast<App*>(self);
-  app.labels_.erase(app.main_view_);
+  WebKitWebView* view = app.main_view_;
   app.main_view_ = nullptr;
   app.main_window_ = nullptr;
-  if (app.labels_.empty()) gtk_main_quit();
+  app.forget_view(view);
 }
 
 void App::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {

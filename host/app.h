@@ -8,6 +8,7 @@
 #include <webkit2/webkit2.h>
 
 #include "channel.h"
+#include "pipette/picker_window.h"
 #include "shell.h"
 #include "state.h"
 
@@ -26,21 +27,29 @@ class App final : public Shell {
 
   // Let WebKitWebDriver drive the main window (automation build only); call before build_main_window.
   void allow_automation();
-  // Build the hidden main window and start loading `page` from the private origin.
-  void build_main_window(const std::string& page, bool pipette_available);
+  // Build the hidden main window and start loading `page` from the private
+  // origin; false when the web view cannot be created.
+  bool build_main_window(const std::string& page, bool pipette_available);
   // Lift the curtain after five seconds if the page never reported ready.
   void start_curtain_fallback();
   // Label of the window showing `view`, or "" for a view that is not ours.
   std::string label_of(WebKitWebView* view) const;
+  // Answer calls from `view` as the window labelled `label`.
+  void add_view(WebKitWebView* view, const std::string& label);
+  // Stop answering calls from a destroyed window's `view`; quit when it was the last.
+  void forget_view(WebKitWebView* view);
+  WebKitWebContext* web_context() const { return web_context_; }
 
   void show_main() override;
   void hide_main() override;
+  void bring_main_forward() override;
   void set_main_title(const std::string& title) override;
   bool run_in_page(const std::string& script) override;
   void close_main() override;
   void open_default(const std::string& uri) override;
   void after(std::chrono::milliseconds delay, std::function<void()> task) override;
   GtkWindow* dialog_parent() override;
+  pipette::Screen* screen() override { return &picker_; }
 
  private:
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
@@ -58,6 +67,7 @@ class App final : public Shell {
   WebKitWebView* main_view_ = nullptr;
   bool automated_ = false;
   std::map<WebKitWebView*, std::string> labels_;
+  pipette::PickerWindow picker_{*this};
 };
 
 }  // namespace loomwell

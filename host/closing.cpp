@@ -70,8 +70,11 @@ std::string window_title(const std::string& title) {
   std::string kept;
   bool blank = true;
   int count = 0;
-  for (const char* p = title.c_str(); *p && count < 260; p = g_utf8_next_char(p)) {
-    const gunichar c = g_utf8_get_char_validated(p, -1);
+  const char* const end = title.data() + title.size();
+  // The length bounds the walk, not a NUL: a NUL is a control character like any other.
+  for (const char* p = title.data(); p < end && count < 260; p = g_utf8_next_char(p)) {
+    if (*p == '\0') continue;  // GLib's decoder refuses U+0000, so it is dropped here
+    const gunichar c = g_utf8_get_char_validated(p, end - p);
     if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) break;
     if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) continue;
     kept.append(p, g_utf8_next_char(p) - p);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +19,35 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Context;
 
+// A call's raw body, held once: it stays in whatever buffer it was read into,
+// shared by everyone who still needs it.
+class Body {
+ public:
+  // Take over `bytes`.
+  explicit Body(Bytes bytes) {
+    auto held = std::make_shared<Bytes>(std::move(bytes));
+    data_ = held->data();
+    size_ = held->size();
+    owner_ = std::move(held);
+  }
+  // Refer to `size` bytes at `data`, kept alive by `owner`.
+  Body(std::shared_ptr<const void> owner, const std::uint8_t* data, std::size_t size)
+      : owner_(std::move(owner)), data_(data), size_(size) {}
+  const std::uint8_t* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::shared_ptr<const void> owner_;
+  const std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // One call as it reaches the command table.
 struct Call {
   std::string command;
   std::string window;                          // label of the calling window: "main" or "picker"
   Json args = Json::object();                  // the JSON arguments (an object when sent as JSON)
-  std::optional<Bytes> bytes;                  // the raw body when sent as bytes
+  std::optional<Body> bytes;                   // the raw body when sent as bytes
   std::map<std::string, std::string> headers;  // header names in lower case
 };
 
@@ -56,8 +80,9 @@ struct Arg {
 };
 
 // One row of the command table. A command either answers at once (`run`) or
-// waits for the person and answers later through the reply (`wait`); make rows
-// with `immediate` and `waiting` below.
+// answers later through the reply (`wait`): once the person has answered, or
+// once its work off the main loop is done. Make rows with `immediate` and
+// `waiting` below.
 struct Command {
   std::string name;
   Caller caller = Caller::Any;
@@ -77,7 +102,7 @@ inline Command immediate(std::string name, Caller caller, std::vector<Arg> args,
   return {std::move(name), caller, std::move(wrong_caller_error), std::move(args), std::move(run), nullptr};
 }
 
-// Make a row for a command that waits for the person and answers through its reply.
+// Make a row for a command that answers later through its reply.
 inline Command waiting(std::string name, Caller caller, std::vector<Arg> args, Wait wait,
                        std::string wrong_caller_error = "") {
   return {std::move(name), caller, std::move(wrong_caller_error), std::move(args), nullptr, std::move(wait)};

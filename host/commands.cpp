@@ -2,6 +2,9 @@
 
 #include "closing.h"
 #include "files.h"
+#include "pipette/commands.h"
+#include "launches.h"
+#include "links.h"
 #include "state.h"
 
 namespace loomwell {
@@ -18,7 +21,8 @@ std::vector<Command> command_table() {
          return Answer::none();
        }),
   };
-  for (auto group : {closing_commands(), file_commands()})
+  for (auto group : {closing_commands(), file_commands(), launch_commands(), link_commands(),
+                     pipette::pipette_commands()})
     rows.insert(rows.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
   return rows;
 }

@@ -116,7 +116,8 @@ void pick_open_file(Context& ctx, const Call&, Reply reply) {
   GtkFileChooserNative* chooser = new_chooser(ctx, "Open File", GTK_FILE_CHOOSER_ACTION_OPEN);
   add_filter(GTK_FILE_CHOOSER(chooser), "Loomwell project", {"loomwell", "cobbleweb"});
   show_chooser(chooser, [context = ctx, reply](const char* chosen) mutable {
-    reply(chosen ? open_project(context, chosen) : Answer::none());
+    if (!chosen) return reply(Answer::none());
+    open_project(context, chosen, reply);
   });
 }
 
@@ -127,7 +128,7 @@ void pick_folder(Context& ctx, const Call&, Reply reply) {
   Allowed& allowed = ctx.state.allowed;
   show_chooser(chooser, [&allowed, reply](const char* chosen) {
     if (!chosen) return reply(Answer::none());
-    allowed.add_folder(chosen);
+    if (std::string error = allowed.add_folder(chosen); !error.empty()) return reply(Answer::fail(error));
     reply(Answer::of(lossy_utf8(chosen)));
   });
 }

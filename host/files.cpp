@@ -6,36 +6,55 @@
 #include <glib.h>
 
 #include "dialogs.h"
+#include "file_order.h"
 #include "paths.h"
 #include "project_file.h"
-#include "safe_write.h"
 #include "state.h"
 
 namespace loomwell {
 
-bool Allowed::Folders::has(const std::string& path) const { return keys_.count(path_key(path)) > 0; }
+namespace {
 
-void Allowed::Folders::add(const std::string& path) { keys_.insert(path_key(path)); }
+// Give the place kept for `path` in `places`, compared by path_key.
+std::optional<Place> place_of(const std::map<std::string, Place>& places, const std::string& path) {
+  const auto found = places.find(path_key(path));
+  return found == places.end() ? std::nullopt : std::optional<Place>(found->second);
+}
 
-void Allowed::add_file(const std::string& path) {
+}  // namespace
+
+std::optional<Place> Allowed::Folders::find(const std::string& path) const { return place_of(places_, path); }
+
+void Allowed::Folders::add(const std::string& path, Place place) { places_[path_key(path)] = std::move(place); }
+
+void Allowed::add_file(const std::string& path) { add_file(path, Place{nullptr, path_key(path)}); }
+
+void Allowed::add_file(const std::string& path, Place place) {
   std::lock_guard lock(files_lock_);
-  files_.insert(path_key(path));
+  files_[path_key(path)] = std::move(place);
 }
 
-void Allowed::add_folder(const std::string& path) {
+std::string Allowed::add_folder(const std::string& path) {
+  std::shared_ptr<FolderHandle> folder = open_folder(path);
+  if (!folder) return g_strerror(errno);
   std::lock_guard lock(folders_lock_);
-  folders_.insert(path_key(path));
+  folders_[path_key(path)] = Place{std::move(folder), ""};
+  return "";
 }
 
-bool Allowed::has_file(const std::string& path) const {
+std::optional<Place> Allowed::file_place(const std::string& path) const {
   std::lock_guard lock(files_lock_);
-  return files_.count(path_key(path)) > 0;
+  return place_of(files_, path);
 }
 
-bool Allowed::has_folder(const std::string& path) const {
+std::optional<Place> Allowed::folder_place(const std::string& path) const {
   std::lock_guard lock(folders_lock_);
-  return folders_.count(path_key(path)) > 0;
+  return place_of(folders_, path);
 }
+
+bool Allowed::has_file(const std::string& path) const { return file_place(path).has_value(); }
+
+bool Allowed::has_folder(const std::string& path) const { return folder_place(path).has_value(); }
 
 Answer Allowed::with_folders(const std::function<Answer(Folders&)>& step) {
   std::lock_guard lock(folders_lock_);
@@ -57,9 +76,6 @@ bool is_writable_name(const std::string& name) {
 
 namespace {
 
-const char* const kFolderNotChosen = "That folder was not chosen in Loomwell.";
-const char* const kFileNotChosen = "That file was not chosen in Loomwell.";
-
 // Refuse a name with the name rule's message, the name inserted as sent.
 Answer bad_name(const std::string& name) { return Answer::fail("Not a file name Loomwell writes: " + name); }
 
@@ -69,13 +85,17 @@ Answer child_dir(Context& ctx, const Call& call) {
   const std::string name = call.args.at("name");
   const bool create = call.args.at("create");
   return ctx.state.allowed.with_folders([&](Allowed::Folders& folders) {
-    if (!folders.has(parent)) return Answer::fail(kFolderNotChosen);
+    const std::optional<Place> above = folders.find(parent);
+    if (!above) return Answer::fail(kFolderNotChosen);
     if (!is_writable_name(name)) return bad_name(name);
-    const std::string folder = join_path(parent, name);
-    if (create && g_mkdir_with_parents(folder.c_str(), 0777) != 0) return Answer::fail(g_strerror(errno));
-    if (!create && !g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR))
+    const Place place = below(*above, name);
+    if (create) {
+      if (std::string error = make_folder(place); !error.empty()) return Answer::fail(error);
+    } else if (!is_folder(place)) {
       return Answer::fail("There is no folder called " + name + ".");
-    folders.add(folder);
+    }
+    const std::string folder = join_path(parent, name);
+    folders.add(folder, place);
     return Answer::of(folder);
   });
 }
@@ -84,10 +104,11 @@ Answer child_dir(Context& ctx, const Call& call) {
 Answer child_file(Context& ctx, const Call& call) {
   const std::string parent = call.args.at("parent");
   const std::string name = call.args.at("name");
-  if (!ctx.state.allowed.has_folder(parent)) return Answer::fail(kFolderNotChosen);
+  const std::optional<Place> above = ctx.state.allowed.folder_place(parent);
+  if (!above) return Answer::fail(kFolderNotChosen);
   if (!is_writable_name(name)) return bad_name(name);
   const std::string file = join_path(parent, name);
-  ctx.state.allowed.add_file(file);
+  ctx.state.allowed.add_file(file, below(*above, name));
   return Answer::of(file);
 }
 
@@ -98,20 +119,29 @@ bool is_visible_ascii(const std::string& value) {
   return true;
 }
 
-// Write the call's bytes to a chosen file through a temporary file.
-Answer write_file(Context& ctx, const Call& call) {
-  if (!call.bytes) return Answer::fail("write_file expects the file's bytes.");
+// Write the call's bytes to a chosen file through a temporary file, on a
+// worker after every earlier call for the same file.
+void write_file(Context& ctx, const Call& call, Reply reply) {
+  if (!call.bytes) return reply(Answer::fail("write_file expects the file's bytes."));
   const auto header = call.headers.find("x-path");
   if (header == call.headers.end() || !is_visible_ascii(header->second))
-    return Answer::fail("write_file needs an x-path header.");
+    return reply(Answer::fail("write_file needs an x-path header."));
   const std::string target = decode_form_value(header->second);
   // ".." could lead from a chosen file's folder anywhere, so it is refused even when it lands on a chosen file.
-  if (has_parent_component(target) || !ctx.state.allowed.has_file(target)) return Answer::fail(kFileNotChosen);
+  const std::optional<Place> place = has_parent_component(target) ? std::nullopt : ctx.state.allowed.file_place(target);
+  if (!place) return reply(Answer::fail(kFileNotChosen));
   // The clean form: a chosen path written with "." or doubled separators names the same file.
   const std::string path = path_key(target);
-  if (std::string error = replace_file(path, *call.bytes); !error.empty()) return Answer::fail(error);
-  remember_as_last_file(ctx, path);
-  return Answer::none();
+  in_file_order(
+      path,
+      [file = *place, body = *call.bytes] {
+        const std::string error = write_at(file, body.data(), body.size());
+        return error.empty() ? Answer::none() : Answer::fail(error);
+      },
+      [context = ctx, path, reply](Answer written) mutable {
+        if (!written.failed()) remember_as_last_file(context, path);
+        reply(std::move(written));
+      });
 }
 
 }  // namespace
@@ -121,7 +151,7 @@ std::vector<Command> file_commands() {
       immediate("child_dir", Caller::Any,
                 {{"parent", ArgType::String}, {"name", ArgType::String}, {"create", ArgType::Boolean}}, child_dir),
       immediate("child_file", Caller::Any, {{"parent", ArgType::String}, {"name", ArgType::String}}, child_file),
-      immediate("write_file", Caller::Any, {}, write_file),
+      waiting("write_file", Caller::Any, {}, write_file),
   };
   for (Command& row : dialog_commands()) rows.push_back(std::move(row));
   return rows;

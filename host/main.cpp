@@ -1,26 +1,56 @@
 // Loomwell 2027: start-up in order, then the main loop.
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtk/gtk.h>
 
 #include "app.h"
+#include "launches.h"
 #include "pipette/pipette.h"
+#include "single_instance.h"
+#include "values.h"
 
 // The page the main window opens on. The test build names one of its test pages.
 #ifndef LOOMWELL_START_PAGE
 #define LOOMWELL_START_PAGE "index.html"
 #endif
 
-int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+namespace {
+
+int could_not_start(const std::string& why) {
+  std::fprintf(stderr, "Loomwell could not start: %s\n", why.c_str());
+  return 1;
+}
+
+std::string current_dir() {
+  g_autofree char* dir = g_get_current_dir();
+  return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv, argv + argc);
+  const std::string cwd = current_dir();
+
   // 1. The single-instance hand-over to a running copy comes first, before any window.
+  loomwell::SingleInstance instance;
+  switch (instance.start(args, cwd)) {
+    case loomwell::SingleInstance::Role::HandedOver: return 0;
+    case loomwell::SingleInstance::Role::Failed: return could_not_start(instance.error());
+    case loomwell::SingleInstance::Role::First:
+    case loomwell::SingleInstance::Role::Alone: break;
+  }
 
   // 2. GTK provides the native dialogs and the opener of default applications.
-  // The arguments are left alone: they only name a project file.
+  // The arguments are left alone: they only name a project file. The window's
+  // class is the application identifier, which the desktop entry names.
+  g_set_prgname(loomwell::kAppId);
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
-    std::fprintf(stderr, "Loomwell could not start: cannot open the display \"%s\"\n", display ? display : "");
-    return 1;
+    return could_not_start(std::string("cannot open the display \"") + (display ? display : "") + "\"");
   }
 
   // 3. The five state objects, in their order.
@@ -33,13 +63,19 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   }
 #endif
 
-  // 4. The launch file from the command line goes into the launch slot here.
+  // 4. The launch file from the command line goes into the launch slot.
+  if (auto file = loomwell::find_file_in_command_line(args, cwd)) app.state().incoming.set_launch(std::move(*file));
 
   // 5.-6. The hidden main window with its scripts, and the fallback that shows it.
-  app.build_main_window(LOOMWELL_START_PAGE, loomwell::pipette::available());
+  if (!app.build_main_window(LOOMWELL_START_PAGE, loomwell::pipette::available()))
+    return could_not_start("the web view cannot be created");
   app.start_curtain_fallback();
 
-  // 7. The close guard and the command channel are connected; run until the last window goes.
+  // 7. The close guard and the command channel are connected, later launches
+  // are taken in; run until the last window goes.
+  instance.receive_with([&app](const std::vector<std::string>& later_argv, const std::string& later_cwd) {
+    loomwell::receive_launch(app.context(), later_argv, later_cwd);
+  });
   gtk_main();
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include "file_order.h"
+#include "last_file.h"
 #include "paths.h"
 #include "state.h"
 
@@ -23,9 +25,8 @@ std::string::size_type first_invalid_byte(const std::string& text) {
   return std::string::npos;
 }
 
-}  // namespace
-
-Answer open_project(Context& ctx, const std::string& path) {
+// Read the project file at `path` into its object; touches no shared state, so it may run on any thread.
+Answer read_project(const std::string& path) {
   g_autofree char* contents = nullptr;
   gsize size = 0;
   g_autoptr(GError) error = nullptr;
@@ -33,15 +34,23 @@ Answer open_project(Context& ctx, const std::string& path) {
   std::string text(contents, size);
   if (const auto at = first_invalid_byte(text); at != std::string::npos)
     return Answer::fail("The file is not UTF-8 text: byte " + std::to_string(at) + " is invalid.");
-
-  ctx.state.allowed.add_file(path);
-  remember_as_last_file(ctx, path);
   return Answer::of({{"name", lossy_utf8(last_component(path))}, {"path", lossy_utf8(path)}, {"text", std::move(text)}});
 }
 
-void remember_as_last_file(Context&, const std::string&) {
-  // The last-file record ("last-file.txt") is kept by the launches module; this
-  // is the one place opening and writing hand it a path.
+}  // namespace
+
+void open_project(Context& ctx, const std::string& path, Reply reply) {
+  in_file_order(
+      path_key(path), [path] { return read_project(path); },
+      [context = ctx, path, reply](Answer read) mutable {
+        if (!read.failed()) {
+          context.state.allowed.add_file(path);
+          remember_as_last_file(context, path);
+        }
+        reply(std::move(read));
+      });
 }
+
+void remember_as_last_file(Context&, const std::string& path) { remember_last_file(path); }
 
 }  // namespace loomwell

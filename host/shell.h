@@ -8,6 +8,10 @@
 
 typedef struct _GtkWindow GtkWindow;
 
+namespace loomwell::pipette {
+class Screen;
+}
+
 namespace loomwell {
 
 class Shell {
@@ -17,6 +21,8 @@ class Shell {
   // Show the main window and give it the keyboard focus.
   virtual void show_main() = 0;
   virtual void hide_main() = 0;
+  // Un-minimise the main window and give it the keyboard focus; a hidden window stays hidden.
+  virtual void bring_main_forward() = 0;
   virtual void set_main_title(const std::string& title) = 0;
   // Evaluate a script in the main window's page; false when it could not be handed over.
   virtual bool run_in_page(const std::string& script) = 0;
@@ -28,6 +34,8 @@ class Shell {
   virtual void after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
   // The window native dialogs belong to (null without a display).
   virtual GtkWindow* dialog_parent() = 0;
+  // What the pipette reads and covers (null where there is no screen).
+  virtual pipette::Screen* screen() { return nullptr; }
 };
 
 }  // namespace loomwell

@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "app.h"
+#include "arrival_order.h"
+#include "values.h"
 
 namespace loomwell {
 
 namespace {
 
-constexpr const char* kScheme = "loomwell";
+constexpr const char* kScheme = kPrivateScheme;
+constexpr const char* kPrivateOrigin = "loomwell://app";
 constexpr const char* kInvokePrefix = "/__invoke/";
 
 void finish(WebKitURISchemeRequest* request, int status, const char* content_type, GBytes* body) {
@@ -18,6 +21,10 @@ void finish(WebKitURISchemeRequest* request, int status, const char* content_typ
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(body)));
   webkit_uri_scheme_response_set_status(response, static_cast<guint>(status), nullptr);
   webkit_uri_scheme_response_set_content_type(response, content_type);
+  // The page's fetch sees only real headers, and tells raw bytes from JSON by this one.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", content_type);
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response);
 }
 
@@ -64,13 +71,27 @@ std::map<std::string, std::string> request_headers(WebKitURISchemeRequest* reque
   return headers;
 }
 
+// The private scheme's handler: the program, and the line its calls wait in.
+struct Scheme {
+  App& app;
+  ArrivalOrder order;
+};
+
 // One command call in flight: owns the request until the answer is sent.
 struct Pending {
-  App& app;
+  Scheme& scheme;
   WebKitURISchemeRequest* request;
+  ArrivalOrder::Ticket ticket;
   Call call;
   ~Pending() { g_object_unref(request); }
 };
+
+// Keep the body's buffer as the call's bytes, without a copy.
+Body body_of(GBytes* body) {
+  gsize size = 0;
+  const auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(body, &size));
+  return Body(std::shared_ptr<const void>(g_bytes_ref(body), g_bytes_unref), data, size);
+}
 
 void run_call(std::shared_ptr<Pending> pending, GBytes* body) {
   Call& call = pending->call;
@@ -78,18 +99,23 @@ void run_call(std::shared_ptr<Pending> pending, GBytes* body) {
   const auto* data = static_cast<const std::uint8_t*>(body ? g_bytes_get_data(body, &size) : nullptr);
   const std::string type = call.headers.count("content-type") ? call.headers["content-type"] : "";
   if (type.rfind("application/octet-stream", 0) == 0) {
-    call.bytes = Bytes(data, data + size);
+    call.bytes = body ? body_of(body) : Body(Bytes());
   } else {
     call.args = Json::parse(data, data + size, nullptr, false);
     if (call.args.is_discarded()) return answer(pending->request, Answer::fail("The arguments are not valid JSON."));
   }
-  pending->app.commands().dispatch(pending->app.context(), call,
-                                   [pending](Answer a) { answer(pending->request, a); });
+  App& app = pending->scheme.app;
+  app.commands().dispatch(app.context(), call, [pending](Answer a) { answer(pending->request, a); });
+}
+
+// Run the call in its turn, once its body (if any) has been read.
+void in_turn(const std::shared_ptr<Pending>& pending, std::function<void()> step) {
+  pending->scheme.order.ready(pending->ticket, std::move(step));
 }
 
 void read_body_then_run(std::shared_ptr<Pending> pending) {
   GInputStream* body = webkit_uri_scheme_request_get_http_body(pending->request);
-  if (!body) return run_call(pending, nullptr);
+  if (!body) return in_turn(pending, [pending] { run_call(pending, nullptr); });
   GOutputStream* sink = g_memory_output_stream_new_resizable();
   // A synchronous read of the body hangs WebKit, so splice it asynchronously.
   g_output_stream_splice_async(
@@ -97,41 +123,65 @@ void read_body_then_run(std::shared_ptr<Pending> pending) {
       G_PRIORITY_DEFAULT, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer data) {
         std::unique_ptr<std::shared_ptr<Pending>> held(static_cast<std::shared_ptr<Pending>*>(data));
+        std::shared_ptr<Pending> pending = *held;
         g_autoptr(GOutputStream) sink = G_OUTPUT_STREAM(source);
         g_autoptr(GError) error = nullptr;
-        if (g_output_stream_splice_finish(sink, result, &error) < 0)
-          return answer((*held)->request, Answer::fail(error->message));
-        g_autoptr(GBytes) bytes = g_memory_output_stream_steal_as_bytes(G_MEMORY_OUTPUT_STREAM(sink));
-        run_call(*held, bytes);
+        if (g_output_stream_splice_finish(sink, result, &error) < 0) {
+          const std::string text = error->message;
+          return in_turn(pending, [pending, text] { answer(pending->request, Answer::fail(text)); });
+        }
+        std::shared_ptr<GBytes> bytes(g_memory_output_stream_steal_as_bytes(G_MEMORY_OUTPUT_STREAM(sink)),
+                                      g_bytes_unref);
+        in_turn(pending, [pending, bytes] { run_call(pending, bytes.get()); });
       },
       new std::shared_ptr<Pending>(pending));
   g_object_unref(body);
 }
 
+// Tell whether a call comes from a page of the private origin: the view shows
+// one, and the page that sent it (named by the Origin header, where the
+// engine sends one) is one.
+bool from_private_page(WebKitWebView* view, const std::map<std::string, std::string>& headers) {
+  const auto origin = headers.find("origin");
+  if (origin != headers.end() && origin->second != kPrivateOrigin) return false;
+  const char* shown = webkit_web_view_get_uri(view);
+  return shown && is_private_page(shown);
+}
+
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
-  App& app = *static_cast<App*>(data);
+  Scheme& scheme = *static_cast<Scheme*>(data);
   const char* path = webkit_uri_scheme_request_get_path(request);
   if (!g_str_has_prefix(path, kInvokePrefix)) return serve_page(request, path);
 
-  const std::string window = app.label_of(webkit_uri_scheme_request_get_web_view(request));
-  if (window.empty()) return answer(request, Answer::fail("Only Loomwell's own windows may call the host."));
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+  const std::string window = scheme.app.label_of(view);
+  std::map<std::string, std::string> headers = request_headers(request);
+  if (window.empty() || !from_private_page(view, headers))
+    return answer(request, Answer::fail("Only Loomwell's own windows may call the host."));
   if (g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "POST") != 0)
     return answer(request, Answer::fail("Host commands are sent with POST."));
 
-  std::shared_ptr<Pending> pending(new Pending{app, WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), {}});
+  std::shared_ptr<Pending> pending(
+      new Pending{scheme, WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), scheme.order.arrive(), {}});
   pending->call.command = path + std::char_traits<char>::length(kInvokePrefix);
   pending->call.window = window;
-  pending->call.headers = request_headers(request);
+  pending->call.headers = std::move(headers);
   read_body_then_run(pending);
 }
 
 }  // namespace
 
+bool is_private_page(const std::string& uri) {
+  const std::string prefix = std::string(kPrivateOrigin) + "/";
+  return uri.compare(0, prefix.size(), prefix) == 0;
+}
+
 void register_private_scheme(WebKitWebContext* context, App& app) {
-  webkit_web_context_register_uri_scheme(context, kScheme, on_request, &app, nullptr);
+  webkit_web_context_register_uri_scheme(context, kScheme, on_request, new Scheme{app, {}},
+                                         [](gpointer scheme) { delete static_cast<Scheme*>(scheme); });
   webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), kScheme);
 }
 
-std::string page_uri(const std::string& page) { return std::string(kScheme) + "://app/" + page; }
+std::string page_uri(const std::string& page) { return std::string(kPrivateOrigin) + "/" + page; }
 
 }  // namespace loomwell

@@ -16,4 +16,7 @@ void register_private_scheme(WebKitWebContext* context, App& app);
 // The address of an embedded page on the private origin.
 std::string page_uri(const std::string& page);
 
+// Tell whether the address `uri` is a page of the private origin.
+bool is_private_page(const std::string& uri);
+
 }  // namespace loomwell

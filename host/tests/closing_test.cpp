@@ -24,6 +24,8 @@ TEST(WindowTitle, DropsControlsCutsAndFallsBack) {
       {"Corner\nShop", "CornerShop"},
       {" *Café Luna - Loomwell 2027 ", " *Café Luna - Loomwell 2027 "},
       {"a\x7f" "b\xc2\x85" "c", "abc"},  // DEL and NEL are control characters
+      {std::string("A\0B", 3), "AB"},       // a NUL is dropped, not the end of the title
+      {std::string("\0\0", 2), "Loomwell 2027"},
       {std::string(10, '\n') + std::string(260, 'e') + "tail", std::string(260, 'e')},
   };
   for (const auto& c : cases) EXPECT_EQ(window_title(c.given), c.shown) << c.given;

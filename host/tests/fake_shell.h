@@ -17,12 +17,15 @@ class FakeShell : public Shell {
   std::string title = "Loomwell 2027";
   bool visible = false;
   int shown = 0;
+  int brought_forward = 0;
   bool closed = false;
   bool page_reachable = true;
   std::vector<std::string> opened;
+  pipette::Screen* picker_screen = nullptr;  // what the pipette sees, when a test gives it one
 
   void show_main() override { visible = true, ++shown; }
   void hide_main() override { visible = false; }
+  void bring_main_forward() override { ++brought_forward; }
   void set_main_title(const std::string& t) override { title = t; }
   bool run_in_page(const std::string& script) override {
     if (page_reachable) scripts.push_back(script);
@@ -34,6 +37,7 @@ class FakeShell : public Shell {
     timers_.emplace(now_ + delay, std::move(task));
   }
   GtkWindow* dialog_parent() override { return nullptr; }
+  pipette::Screen* screen() override { return picker_screen; }
 
   // Move the clock forward, running every task that falls due on the way.
   void advance(std::chrono::milliseconds by) {

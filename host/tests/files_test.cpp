@@ -95,16 +95,26 @@ TEST(NameRule, AcceptsOnlyNamesLoomwellWrites) {
 }
 
 TEST(AllowedPaths, MatchComponentByComponent) {
+  testing::ScratchFolder home;
+  const std::string ann = home.path / "ann";
+  fs::create_directories(ann + "/site");
   Allowed allowed;
-  allowed.add_file("/home/ann//Shop.loomwell");
-  allowed.add_folder("/home/ann/site/");
-  EXPECT_TRUE(allowed.has_file("/home/ann/Shop.loomwell"));
-  EXPECT_TRUE(allowed.has_file("/home/./ann/Shop.loomwell"));
-  EXPECT_FALSE(allowed.has_file("/home/ann/x/../Shop.loomwell"));
-  EXPECT_FALSE(allowed.has_file("/home/ann/shop.loomwell"));
-  EXPECT_TRUE(allowed.has_folder("/home/ann/site"));
-  EXPECT_FALSE(allowed.has_folder("/home/ann"));
-  EXPECT_FALSE(allowed.has_file("/home/ann/site"));
+  allowed.add_file(ann + "//Shop.loomwell");
+  EXPECT_EQ(allowed.add_folder(ann + "/site/"), "");
+  EXPECT_TRUE(allowed.has_file(ann + "/Shop.loomwell"));
+  EXPECT_TRUE(allowed.has_file(ann + "/./Shop.loomwell"));
+  EXPECT_FALSE(allowed.has_file(ann + "/x/../Shop.loomwell"));
+  EXPECT_FALSE(allowed.has_file(ann + "/shop.loomwell"));
+  EXPECT_TRUE(allowed.has_folder(ann + "/site"));
+  EXPECT_FALSE(allowed.has_folder(ann));
+  EXPECT_FALSE(allowed.has_file(ann + "/site"));
+}
+
+TEST(AllowedPaths, AFolderThatCannotBeOpenedIsNotChosen) {
+  testing::ScratchFolder home;
+  Allowed allowed;
+  EXPECT_EQ(allowed.add_folder(home.path / "gone"), g_strerror(ENOENT));
+  EXPECT_FALSE(allowed.has_folder(home.path / "gone"));
 }
 
 TEST_F(Files, ChildFileJoinsAChosenFolderAndAName) {
@@ -260,10 +270,107 @@ TEST_F(Files, AFailedRenameKeepsTheOldTargetAndSaysWhy) {
   EXPECT_EQ(read(dir.path / ".Shop.loomwell.loomwell-writing"), "new");
 }
 
+// A chosen folder "site" inside the scratch folder, a file "outside.txt" beside
+// it that nothing may touch, and the way a page names files below the site.
+struct ChosenSite : Files {
+  fs::path site = dir.path / "site";
+  fs::path outside = dir.path / "outside";
+
+  ChosenSite() {
+    fs::create_directory(site);
+    fs::create_directory(outside);
+    std::ofstream(outside / "index.html") << "untouched";
+    std::ofstream(outside / "a.jpg") << "untouched";
+    EXPECT_EQ(state.allowed.add_folder(site), "");
+  }
+
+  // Ask for a folder below `parent` as the export does.
+  Answer folder(const fs::path& parent, const std::string& name) {
+    return call("child_dir", {{"parent", parent}, {"name", name}, {"create", true}});
+  }
+  // Name a file below `parent` and write `text` to it as the export does.
+  Answer export_file(const fs::path& parent, const std::string& name, const std::string& text) {
+    const Answer file = call("child_file", {{"parent", parent}, {"name", name}});
+    if (file.failed()) return file;
+    return write(encode_uri_component(file.value.get<std::string>()), text);
+  }
+  bool outside_untouched() { return read(outside / "index.html") == "untouched" && read(outside / "a.jpg") == "untouched"; }
+};
+
+TEST_F(ChosenSite, ALinkInsideTheChosenFolderLeadsNowhereOutside) {
+  // "photos" is a link to a folder outside; a folder made by the export and later swapped for such a link too.
+  fs::create_directory_symlink(outside, site / "photos");
+  EXPECT_EQ(folder(site, "photos").error, "That folder was not chosen in Loomwell.");
+  ASSERT_FALSE(folder(site, "pages").failed());
+  ASSERT_FALSE(call("child_file", {{"parent", site / "pages"}, {"name", "a.jpg"}}).failed());
+  fs::remove(site / "pages");
+  fs::create_directory_symlink(outside, site / "pages");
+  EXPECT_EQ(export_file(site / "pages", "a.jpg", "written").error, "That file was not chosen in Loomwell.");
+  // A link by its relative way up ("..") goes nowhere either.
+  fs::create_directory_symlink("../outside", site / "up");
+  EXPECT_EQ(call("child_dir", {{"parent", site}, {"name", "up"}, {"create", false}}).error,
+            "There is no folder called up.");
+  EXPECT_TRUE(outside_untouched());
+}
+
+TEST_F(ChosenSite, AFileLinkInsideTheChosenFolderIsReplacedNotFollowed) {
+  fs::create_symlink(outside / "index.html", site / "index.html");
+  fs::create_hard_link(outside / "a.jpg", site / "a.jpg");
+  ASSERT_FALSE(export_file(site, "index.html", "the page").failed());
+  ASSERT_FALSE(export_file(site, "a.jpg", "the photo").failed());
+  EXPECT_FALSE(fs::is_symlink(site / "index.html"));
+  EXPECT_EQ(read(site / "index.html"), "the page");
+  EXPECT_EQ(read(site / "a.jpg"), "the photo");
+  EXPECT_TRUE(outside_untouched());
+}
+
+TEST_F(ChosenSite, AChosenFolderSwappedForALinkKeepsWritesInTheFolderChosen) {
+  ASSERT_FALSE(folder(site, "photos").failed());
+  const Answer page = call("child_file", {{"parent", site}, {"name", "index.html"}});
+  const Answer photo = call("child_file", {{"parent", site / "photos"}, {"name", "a.jpg"}});
+  fs::rename(site, dir.path / "moved");
+  fs::create_directory_symlink(outside, site);
+  EXPECT_FALSE(write(encode_uri_component(page.value.get<std::string>()), "the page").failed());
+  EXPECT_FALSE(write(encode_uri_component(photo.value.get<std::string>()), "the photo").failed());
+  EXPECT_EQ(read(dir.path / "moved" / "index.html"), "the page");
+  EXPECT_EQ(read(dir.path / "moved" / "photos" / "a.jpg"), "the photo");
+  EXPECT_TRUE(outside_untouched());
+}
+
+TEST_F(Files, WritesToOneFileLandInTheOrderTheyWereSent) {
+  const fs::path target = dir.path / "Shop.loomwell";
+  state.allowed.add_file(target);
+  const std::string header = encode_uri_component(target);
+  std::vector<std::string> answered;
+  const auto send_write = [&](Bytes bytes, const std::string& name) {
+    send("write_file", Json::object(), [&answered, name](Answer a) { answered.push_back(name + (a.failed() ? " failed" : "")); },
+         std::move(bytes), {{"x-path", header}});
+  };
+  send_write(Bytes(32 << 20, 'o'), "large older");
+  send_write(Bytes{'n'}, "small newer");
+  while (answered.size() < 2) g_main_context_iteration(nullptr, TRUE);
+  EXPECT_EQ(answered, (std::vector<std::string>{"large older", "small newer"}));
+  EXPECT_EQ(read(target), "n");
+}
+
+TEST_F(Files, OtherCallsAreAnsweredWhileALargeSaveRuns) {
+  const fs::path target = dir.path / "Shop.loomwell";
+  state.allowed.add_file(target);
+  std::optional<Answer> saved;
+  send("write_file", Json::object(), [&](Answer a) { saved = std::move(a); }, Bytes(64 << 20, 'x'),
+       {{"x-path", encode_uri_component(target)}});
+  EXPECT_EQ(call("app_info", Json::object()).value["version"], "1.0.9");
+  EXPECT_FALSE(saved.has_value()) << "the save answers from its worker, after the calls that came later";
+  EXPECT_FALSE(call("child_file", {{"parent", dir.path}, {"name", "index.html"}}).failed());
+  while (!saved) g_main_context_iteration(nullptr, TRUE);
+  EXPECT_FALSE(saved->failed()) << saved->error;
+  EXPECT_EQ(fs::file_size(target), 64u << 20);
+}
+
 TEST_F(Files, OpenProjectReadsTextAndChoosesTheFile) {
   const fs::path path = dir.path / "Corner Shop.loomwell";
   std::ofstream(path) << "{\"name\": \"Café\"}";
-  const Answer got = open_project(ctx, path);
+  const Answer got = open(path);
   ASSERT_FALSE(got.failed()) << got.error;
   EXPECT_EQ(got.value, Json({{"name", "Corner Shop.loomwell"}, {"path", path.string()}, {"text", "{\"name\": \"Café\"}"}}));
   EXPECT_TRUE(state.allowed.has_file(path));
@@ -275,18 +382,18 @@ TEST_F(Files, OpenProjectRefusesFilesThatAreNotUtf8OrMissing) {
   const fs::path missing = dir.path / "Gone.loomwell";
   for (const fs::path& path : {latin1, missing, dir.path}) {
     SCOPED_TRACE(path);
-    const Answer got = open_project(ctx, path);
+    const Answer got = open(path);
     EXPECT_TRUE(got.failed());
     EXPECT_FALSE(got.error.empty());
     EXPECT_FALSE(state.allowed.has_file(path));
   }
-  EXPECT_EQ(open_project(ctx, latin1).error, "The file is not UTF-8 text: byte 13 is invalid.");
+  EXPECT_EQ(open(latin1).error, "The file is not UTF-8 text: byte 13 is invalid.");
 }
 
 TEST_F(Files, OpenProjectKeepsNulCharactersAsText) {
   const fs::path path = dir.path / "odd.loomwell";
   std::ofstream(path) << std::string("a\0b", 3);
-  const Answer got = open_project(ctx, path);
+  const Answer got = open(path);
   ASSERT_FALSE(got.failed()) << got.error;
   EXPECT_EQ(got.value["text"], std::string("a\0b", 3));
 }

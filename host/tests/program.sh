@@ -22,11 +22,8 @@ openbox >/dev/null 2>&1 &
 
 dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!
-start=$(date +%s%N)
+# How soon the window shows is a figure of `make bench` (bench/startup.sh), not a check here.
 check "window titled Loomwell 2027 appears" wait_for 20 window_named 'Loomwell 2027'
-shown_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-# The page's ready call shows the window; the five-second fallback would be later.
-check "page ready shows the window before the fallback (${shown_ms} ms)" test "$shown_ms" -lt 4500
 if [ -n "${LOOMWELL_SCREENSHOTS:-}" ]; then import -window root "$LOOMWELL_SCREENSHOTS/window.png"; fi
 
 # Closing through the window manager: the page answers yes, the window hides at

@@ -24,16 +24,33 @@ report_checks() {
   [ "$failed" -eq 0 ]
 }
 
-# Start Xvfb on a display it picks itself (so parallel tests never collide) and use it.
+# start_display [WxHxDepth]: start Xvfb on a display it picks itself (so
+# parallel tests never collide) and use it; 1920x1080x24 unless told.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(cat "$work/display")
+  local named; named=$(mktemp "$work/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+  wait_for 10 test -s "$named" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(cat "$named")
+}
+
+# start_desktop: a display of our own with a fresh home and a window manager
+# (close requests and keeping windows above need one).
+start_desktop() {
+  start_display
+  fresh_home
+  openbox >/dev/null 2>&1 &
 }
 
 # A fresh home inside the scratch folder: no settings, storage or recent files of anyone's.
 fresh_home() {
   export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+}
+
+# A display with a window manager (close requests need one) and a fresh home.
+start_desktop() {
+  start_display
+  fresh_home
+  openbox >/dev/null 2>&1 &
 }
 
 # GTK's own file chooser rather than a desktop portal, opening in the current folder.
@@ -42,6 +59,24 @@ use_gtk_chooser() {
   printf "[org/gtk/settings/file-chooser]\nstartup-mode='cwd'\n" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
   export GTK_USE_PORTAL=0 GSETTINGS_BACKEND=keyfile
 }
+
+# use_stand_in_browser: make a stand-in the desktop's default for web and file
+# addresses and web pages; each address it is given becomes a line of $opened.
+use_stand_in_browser() {
+  opened=$work/opened
+  touch "$opened"
+  mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$opened" >"$work/browser"
+  chmod +x "$work/browser"
+  local types="x-scheme-handler/http x-scheme-handler/https x-scheme-handler/file text/html"
+  printf '[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=%s %%u\nMimeType=%s;\n' \
+    "$work/browser" "${types// /;}" >"$XDG_DATA_HOME/applications/stand-in-browser.desktop"
+  { echo '[Default Applications]'; for type in $types; do echo "$type=stand-in-browser.desktop"; done; } \
+    >"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
+# opened_address address: the stand-in browser was given exactly this address.
+opened_address() { grep -qxF "$1" "$opened"; }
 
 # window_named title: a visible window has exactly this title.
 window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }

@@ -2,6 +2,8 @@ import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 
 const chromiumArgs = [
   '--no-sandbox', '--disable-gpu', '--disable-background-networking',
@@ -29,4 +31,23 @@ export async function serveFolder(root) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+/// The folder the bundled editor page is built into (overridable for a fresh build elsewhere).
+export const builtEditor = process.env.LOOMWELL_WEB_BUILD
+  ?? join(fileURLToPath(new URL('.', import.meta.url)), '../../build/web');
+
+/// Start Chromium and serve the built editor for the tests of one file; both stop after them.
+/// Returns a live handle: `browser` and `server` are set once the file's tests start.
+export function useBuiltEditor() {
+  const handle = { browser: null, server: null };
+  before(async () => {
+    handle.browser = await launchBrowser();
+    handle.server = await serveFolder(builtEditor);
+  });
+  after(async () => {
+    await handle.browser?.close();
+    await handle.server?.close();
+  });
+  return handle;
 }

@@ -40,7 +40,7 @@ async function openFixture(editor) {
 editorTest('the editor opens fresh on the built page with empty storage', async (editor) => {
   assert.equal(await editor.evaluate(() => document.title), 'Loomwell 2027');
   assert.equal(await editor.evaluate(() => localStorage.length), 0);
-  assert.match(await editor.text('#editor'), /Loomwell 2027/);
+  assert.match(await editor.text('#btnAbout'), /Loomwell/);
   assert.equal(await editor.attribute('html', 'lang'), 'en');
   assert.equal(await editor.attribute('html', 'data-missing'), null);
   // Scripts may wait; errors in the page reach the test as errors.

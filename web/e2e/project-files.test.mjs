@@ -1,37 +1,25 @@
 // Project files in a plain browser as a person uses them: the unsaved status, Undo and Redo,
 // Save as a download, Open through the file input, the unsaved-changes question, and the
 // "Welcome back" offer after a reload, with the backup in IndexedDB when local storage is full.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useBuiltEditor } from './browser.mjs';
 
-const built = process.env.LOOMWELL_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), '../../build/web');
-let browser, server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(built);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const editorBrowser = useBuiltEditor();
 
 // A browser without the file-system pickers: Save downloads and Open uses the file input.
 const withoutPickers = () => { delete window.showSaveFilePicker; delete window.showOpenFilePicker; };
 
 async function editor({ init = withoutPickers } = {}) {
-  const context = await browser.newContext({ acceptDownloads: true });
+  const context = await editorBrowser.browser.newContext({ acceptDownloads: true });
   await context.addInitScript(init);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   // The leave-page question is the browser's own; the person answers "Leave".
   page.on('dialog', (dialog) => dialog.accept());
-  await page.goto(server.url + 'index.html');
+  await page.goto(editorBrowser.server.url + 'index.html');
   await page.locator('#status').filter({ hasText: 'No unsaved changes' }).waitFor();
   await keepCurrentPage(page);
   return { page, errors, close: () => context.close() };

@@ -1,22 +1,10 @@
 // The editor's frame as a person uses it: the page drawn on the canvas, what a click selects,
 // double clicks, the Delete and copy keys, the page tabs and the theme.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useBuiltEditor } from './browser.mjs';
 
-const built = process.env.LOOMWELL_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), '../../build/web');
-let browser, server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(built);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const editorBrowser = useBuiltEditor();
 
 const text = (id, words, props = {}) => ({ id, type: 'text', colSpan: 12, props: { text: words, variant: 'body', ...props } });
 const section = (id, rows, extra = {}) => ({ id, background: { type: 'color', value: '#ffffff' }, padding: 'medium', rows, ...extra });
@@ -51,7 +39,7 @@ function fixtureSite(pageNames = ['Home']) {
 
 // Open the editor as the program does with a project file given at launch; the host is a stand-in.
 async function openEditor({ doc = fixtureSite(), init, viewport } = {}) {
-  const context = await browser.newContext({ viewport: viewport ?? { width: 1440, height: 900 } });
+  const context = await editorBrowser.browser.newContext({ viewport: viewport ?? { width: 1440, height: 900 } });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -59,7 +47,7 @@ async function openEditor({ doc = fixtureSite(), init, viewport } = {}) {
   await page.addInitScript((fileText) => {
     window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
   }, JSON.stringify(doc));
-  await page.goto(server.url + 'index.html');
+  await page.goto(editorBrowser.server.url + 'index.html');
   await page.locator('#canvas [data-section-id]').first().waitFor();
   return { page, errors, close: () => context.close() };
 }
@@ -69,15 +57,15 @@ const selected = (page) => page.locator('#canvas [data-selected="true"]')
   .evaluateAll((nodes) => nodes.map((node) => node.dataset.elId ?? node.dataset.rowId ?? node.dataset.sectionId ?? (node.hasAttribute('data-menu-bar') ? 'menu' : 'social')));
 
 test('the built editor opens in a browser without the host, on the starter page drawn for editing', async () => {
-  const page = await browser.newPage();
+  const page = await editorBrowser.browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.url + 'index.html');
+  await page.goto(editorBrowser.server.url + 'index.html');
   assert.equal(await page.title(), 'Loomwell 2027');
   assert.match(await page.locator('#canvas').innerText(), /Café Luna/);
   assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
   assert.equal(await title(page), 'Your website');
-  assert.equal(await page.locator('#propBody').innerText(), 'Click something on the page to edit it here.');
+  assert.match(await page.locator('#propBody').innerText(), /^These apply to your whole website\. Click anything on the page to edit that instead\./);
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
   assert.equal(await page.locator('.pTab').getAttribute('aria-selected'), 'true');
   assert.equal(await page.locator('#siteCss').count(), 1);
@@ -122,7 +110,7 @@ test('a click selects what lies under the pointer, and the panel title says what
     assert.equal(await title(page), expected, what);
     assert.deepEqual(await selected(page), marked, what);
   }
-  assert.equal(page.url(), server.url + 'index.html', 'no link navigated');
+  assert.equal(page.url(), editorBrowser.server.url + 'index.html', 'no link navigated');
   assert.deepEqual(errors, []);
   await close();
 });
@@ -151,7 +139,7 @@ test('a click on a link in a text selects the text and that link, without going 
   assert.equal(await title(page), 'Link');
   assert.deepEqual(await selected(page), ['el-words']);
   assert.equal(await page.locator('#canvas [data-selected-link]').innerText(), 'our story');
-  assert.equal(page.url(), server.url + 'index.html');
+  assert.equal(page.url(), editorBrowser.server.url + 'index.html');
   await page.click('[data-el-id="el-note"]');
   assert.equal(await page.locator('#canvas [data-selected-link]').count(), 0);
   assert.deepEqual(errors, []);
@@ -303,8 +291,8 @@ test('Preview hides the editing frame, offers the widths and the pages, and goes
 });
 
 test('the editor opens dark; a light choice survives a reload', async () => {
-  const page = await browser.newPage();
-  await page.goto(server.url + 'index.html');
+  const page = await editorBrowser.browser.newPage();
+  await page.goto(editorBrowser.server.url + 'index.html');
   const theme = () => page.evaluate(() => document.documentElement.dataset.theme);
   assert.equal(await theme(), 'dark');
   assert.equal(await page.locator('#btnTheme').getAttribute('title'), 'Switch to the light theme');

@@ -22,6 +22,21 @@ export function edit(change, { panel = true } = {}) {
   return result;
 }
 
+/// Begin a change that follows the pointer over many events (a resize): end the in-place edit,
+/// close the open step and take the snapshot; the change then happens in place, and
+/// `finishLongChange` ends it.
+export function beginLongChange() {
+  view.endInPlaceEdit();
+  closeStep();
+  takeSnapshot();
+}
+
+/// End a change begun with `beginLongChange`: mark it when something changed, else take the snapshot back.
+export function finishLongChange(changed, { panel = true } = {}) {
+  if (changed) markChanged({ panel });
+  else dropSnapshot();
+}
+
 /// Make a change that belongs to the open step (typing in a field, dragging a colour):
 /// the first change of a step takes the snapshot, the rest join it. A named `step` (such as
 /// one page's name field) does not join an open step of another name: that one closes first.

@@ -22,6 +22,12 @@ export const state = {
   lastClick: null,
   // Set for one turn after a resize ends, so its release selects nothing.
   swallowClick: false,
+  // What is being dragged (null while nothing is): { kind, type } from the palette ('palette-element',
+  // 'palette-section', 'palette-menu'), { kind: 'move-element', id }, { kind: 'move-row', id, sectionId },
+  // { kind: 'move-section', id }. The canvas shows the drop zones while it is set.
+  drag: null,
+  // The id of the element a running resize has pushed onto a line of its own, or null.
+  lineBreak: null,
 };
 
 /// What the editor's interface does around every change; the shell fills it at start-up.

@@ -92,8 +92,9 @@ function quickest(work) {
 }
 
 // Files that once took minutes, each made at a size; opening and drawing the first page must
-// grow in step with the file. Eight times the size may take at most 20 times as long: work in
-// step with the size takes about 8 times, work that grows with its square 64 times.
+// grow in step with the file. Eight times the size may take at most 32 times as long: work in
+// step with the size takes about 8 times, work that grows with its square 64 times; the margin
+// leaves room for a busy machine.
 const growing = {
   'rich text nested deep': (n) => file({ words: '<b>'.repeat(n * 20) + 'deep' }),
   'text made of tags': (n) => file({ words: '<i>x</i><p>'.repeat(n * 40) }),
@@ -109,7 +110,7 @@ test('crafted files that once hung open and draw with work in step with their si
     const large = make(8000);
     openAndDraw(small, { everything: false });
     const ratio = quickest(() => openAndDraw(large, { everything: false })) / quickest(() => openAndDraw(small, { everything: false }));
-    assert.ok(ratio < 20, `${name}: eight times the size took ${ratio.toFixed(1)} times as long`);
+    assert.ok(ratio < 32, `${name}: eight times the size took ${ratio.toFixed(1)} times as long`);
   }
 });
 

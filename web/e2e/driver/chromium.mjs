@@ -3,6 +3,13 @@
 import { EditorDriver, callExpression } from './editor-driver.mjs';
 import { launchBrowser, serveFolder } from '../browser.mjs';
 
+// A point of the first element matching the selector, as fractions of its box.
+async function pointIn(page, selector, at = { x: 0.5, y: 0.5 }) {
+  const box = await page.locator(selector).first().boundingBox();
+  if (!box) throw new Error(`${selector} is not shown`);
+  return { x: box.x + box.width * at.x, y: box.y + box.height * at.y };
+}
+
 // The program's window size, so that layouts match the real program's.
 const viewport = { width: 1440, height: 900 };
 
@@ -39,8 +46,28 @@ export class ChromiumDriver extends EditorDriver {
     return this.page.keyboard.press(keys);
   }
 
-  drag(fromSelector, toSelector) {
-    return this.page.dragAndDrop(fromSelector, toSelector);
+  async drag(fromSelector, toSelector, at = { x: 0.5, y: 0.5 }) {
+    const { mouse } = this.page;
+    const from = await pointIn(this.page, fromSelector);
+    await mouse.move(from.x, from.y);
+    await mouse.down();
+    await mouse.move(from.x + 6, from.y + 6, { steps: 3 });
+    // The page draws for the drag on its next turns: find the target after they have run.
+    await this.page.locator(toSelector).first().waitFor();
+    await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const to = await pointIn(this.page, toSelector, at);
+    await mouse.move(to.x, to.y, { steps: 8 });
+    await mouse.up();
+  }
+
+  async slide(selector, dx, dy) {
+    const { mouse } = this.page;
+    const from = await pointIn(this.page, selector);
+    await mouse.move(from.x, from.y);
+    await mouse.down();
+    const steps = Math.max(2, Math.ceil(Math.hypot(dx, dy) / 10));
+    await mouse.move(from.x + dx, from.y + dy, { steps });
+    await mouse.up();
   }
 
   evaluate(fn, ...args) {

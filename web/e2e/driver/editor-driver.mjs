@@ -5,7 +5,10 @@
 //   click(selector)              a person's click in the middle of the element
 //   type(text)                   keys typed into whatever has the focus
 //   press(keys)                  one key or shortcut, Playwright's names: "Enter", "Control+z", "Shift+ArrowLeft"
-//   drag(fromSelector, toSelector)  an HTML drag and drop with the real pointer
+//   drag(fromSelector, toSelector, at)  an HTML drag and drop with the real pointer; the target is
+//                                found once the drag has begun (the page may redraw for it), and
+//                                `at` ({ x, y }, fractions of its box, the middle unless told) is where it lands
+//   slide(selector, dx, dy)      press on the element's middle, move the pointer by (dx, dy) in small steps, release
 //   evaluate(fn, ...args)        run fn(...args) in the page (async allowed); resolves to its JSON value
 //   screenshot(path)             a PNG of what the page shows
 //   reload()                     load the page again, storage kept

@@ -36,18 +36,21 @@ async function programPid(group, binary) {
   }
 }
 
-// The centre of the element in the page's coordinates, and the page's pixel scale.
-function pageCentre(selector) {
+// A point of the element (fractions of its box, the centre unless told) in the page's coordinates, and the page's pixel scale.
+function pageCentre(selector, at) {
+  at ??= { x: 0.5, y: 0.5 };
   const box = document.querySelector(selector).getBoundingClientRect();
-  return { x: box.left + box.width / 2, y: box.top + box.height / 2, scale: devicePixelRatio };
+  return { x: box.left + box.width * at.x, y: box.top + box.height * at.y, scale: devicePixelRatio };
 }
 
 // Note in the page when a drag starts and ends and where the last dragover was, whoever handles them.
+// A drop ends it too: WebKitGTK sends no dragend when the page has removed the drag's source meanwhile.
 function watchDrag() {
   if (!window.__loomwellDrag) {
     addEventListener('dragstart', () => { window.__loomwellDrag.started = true; }, true);
     addEventListener('dragover', (e) => { window.__loomwellDrag.over = [e.clientX, e.clientY]; }, true);
     addEventListener('dragend', () => { window.__loomwellDrag.ended = true; }, true);
+    addEventListener('drop', () => { window.__loomwellDrag.ended = true; }, true);
   }
   window.__loomwellDrag = { started: false, over: null, ended: false };
 }
@@ -116,18 +119,17 @@ export class ProgramDriver extends EditorDriver {
     await this.session.command('DELETE', '/actions');
   }
 
-  /// Give the screen point of the element's centre in the program's window, for real X input.
-  async screenPointOf(selector) {
-    const centre = await this.evaluate(pageCentre, selector);
-    return screenPoint(await windowOf(this.pid), centre, centre.scale);
+  /// Give the screen point of the element's centre (or of `at`, fractions of its box) in the program's window, for real X input.
+  async screenPointOf(selector, at) {
+    const point = await this.evaluate(pageCentre, selector, at);
+    return screenPoint(await windowOf(this.pid), point, point.scale);
   }
 
   /// Drag with the real X pointer, since WebDriver actions cannot complete an HTML drag in WebKitGTK.
   /// Each step waits until the page has seen it: a pointer that runs ahead of a busy web
   /// process ends the drag before it began, or drops short of the target.
-  async drag(fromSelector, toSelector) {
-    const target = await this.evaluate(pageCentre, toSelector);
-    const [from, to] = [await this.screenPointOf(fromSelector), await this.screenPointOf(toSelector)];
+  async drag(fromSelector, toSelector, at = { x: 0.5, y: 0.5 }) {
+    const from = await this.screenPointOf(fromSelector);
     const sees = (what) => this.evaluate((key) => window.__loomwellDrag[key], what);
     await this.evaluate(watchDrag);
     await moveTo(from);
@@ -142,6 +144,10 @@ export class ProgramDriver extends EditorDriver {
       }, { seconds: 30, what: `a dragstart on ${fromSelector}` });
       // The page hears of the drag before GTK has taken the pointer for it; moving on too soon cancels it.
       await sleep(300);
+      // Found only now: the page may have drawn anew for the drag.
+      await this.waitFor((s) => document.querySelector(s), toSelector);
+      const target = await this.evaluate(pageCentre, toSelector, at);
+      const to = await this.screenPointOf(toSelector, at);
       for (let i = 1; i <= 8; i++) {
         await moveTo({ x: from.x + ((to.x - from.x) * i) / 8, y: from.y + ((to.y - from.y) * i) / 8 });
         await sleep(50);
@@ -155,6 +161,21 @@ export class ProgramDriver extends EditorDriver {
       await releaseButton();
     }
     await waitUntil(() => sees('ended'), { seconds: 20, what: `the drag from ${fromSelector} to end` });
+  }
+
+  async slide(selector, dx, dy) {
+    const from = await this.screenPointOf(selector);
+    await moveTo(from);
+    await pressButton();
+    try {
+      const steps = Math.max(2, Math.ceil(Math.hypot(dx, dy) / 10));
+      for (let i = 1; i <= steps; i++) {
+        await moveTo({ x: from.x + (dx * i) / steps, y: from.y + (dy * i) / steps });
+        await sleep(20);
+      }
+    } finally {
+      await releaseButton();
+    }
   }
 
   async evaluate(fn, ...args) {

@@ -13,13 +13,14 @@ export function takeSnapshot() {
   view.refreshHistoryButtons();
 }
 
-/// Take back the snapshot just taken when its operation changed nothing.
+/// Take back the snapshot just taken when its operation changed nothing; true when one was taken back.
 export function dropSnapshot() {
-  if (!history.setAside) return;
+  if (!history.setAside) return false;
   history.undo.pop();
   history.redo = history.setAside;
   history.setAside = null;
   view.refreshHistoryButtons();
+  return true;
 }
 
 /// Make the last snapshot final: a real change happened after it.

@@ -2,6 +2,7 @@
 // style sheet and the three rule sets scoped to the canvas. Each is written only when its
 // text changes, so an unchanged redraw costs the style engine nothing.
 import { canvasStyleRules } from '../../render/index.js';
+import { canvasFontFaces } from '../../render/fonts/section.js';
 import { baseCss } from '../../render/site-css.js';
 import { documentRevision } from '../edit.js';
 
@@ -35,4 +36,9 @@ export function refreshCanvasStyles(doc) {
   if (written.has('fontFaces') || fontRules.includes('"CW ')) writeHeadStyle('fontFaces', fontFaces);
   writeHeadStyle('fontRules', fontRules);
   writeHeadStyle('shapeRules', shapeRules);
+}
+
+/// Write the font faces now, for the panel's font lists that draw every font in itself.
+export function writeFontFaces() {
+  writeHeadStyle('fontFaces', canvasFontFaces());
 }

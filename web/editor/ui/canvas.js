@@ -3,12 +3,15 @@
 import { currentPage } from '../document/tree.js';
 import { renderPageBody, siteStyle } from '../../render/index.js';
 import { readLanguage } from '../../render/styles/languages.js';
+import { createPictureUrls } from '../picture-urls.js';
 import { state } from '../state.js';
 import { refreshCanvasStyles } from './canvas-styles.js';
 import { countingLink } from './select.js';
 
 const SITE_PROPERTIES = ['--cw-accent', '--cw-button', '--cw-btn-ink'];
 const afterRedraw = [];
+// Pictures are named by object URL on the canvas, so a redraw never copies their megabytes.
+let pictureUrls = null;
 
 function applySiteProperties(canvas, doc) {
   const set = new Map(siteStyle(doc).split(';').map((pair) => {
@@ -40,11 +43,16 @@ export function redrawCanvas() {
   applySiteProperties(canvas, doc);
   const lang = readLanguage(doc?.site?.settings).id;
   if (canvas.lang !== lang) canvas.lang = lang;
+  pictureUrls ??= createPictureUrls(window);
   canvas.innerHTML = renderPageBody(doc, currentPage(doc, state.pageId), {
     editing: !state.preview,
     selection: state.selection ?? {},
     picked: state.pickedButton ?? {},
+    ...(state.preview ? {} : { pictureUrl: pictureUrls.urlFor }),
+    drag: state.drag ?? {},
+    lineBreak: state.lineBreak,
   });
+  pictureUrls.sweep();
   markSelectedLink(canvas);
   refreshCanvasStyles(doc);
   for (const listener of afterRedraw) listener();

@@ -1,6 +1,7 @@
 // The page tab strip over the canvas: one tab per page, arrows over its ends when it overflows.
 import { pageList } from '../document/tree.js';
-import { addPage, showPage, tabLabel } from '../project/pages.js';
+import { showPage, tabLabel } from '../project/pages.js';
+import { addPageAndName } from './panel/pages.js';
 import { state } from '../state.js';
 
 const SCROLL_MARGIN_PX = 36;
@@ -63,5 +64,5 @@ export function setUpTabs() {
   const scrollBy = (direction) => list.scrollBy({ left: direction * ARROW_STEP * list.clientWidth });
   document.getElementById('ptPrev').addEventListener('click', () => scrollBy(-1));
   document.getElementById('ptNext').addEventListener('click', () => scrollBy(1));
-  document.getElementById('ptAdd').addEventListener('click', () => addPage());
+  document.getElementById('ptAdd').addEventListener('click', addPageAndName);
 }

@@ -1,0 +1,66 @@
+// Dragging and resizing with the real pointer in both engines: in the real program the drags go
+// through X input, since WebKitGTK completes an HTML drag only for real pointer events.
+import assert from 'node:assert/strict';
+import { editorTest, withoutShell } from './driver/engines.mjs';
+
+const text = (id, words, colSpan = 12) => ({ id, type: 'text', colSpan, props: { text: words, variant: 'body' } });
+const row = (id, ...elements) => ({ id, elements });
+const section = (id, rows) => ({ id, background: { type: 'color', value: '#ffffff' }, padding: 'small', rows });
+const site = {
+  formatVersion: 2,
+  edition: 2027,
+  site: {
+    settings: { siteName: 'Luna' },
+    pages: [{
+      id: 'home',
+      name: 'Home',
+      sections: [section('sec-a', [
+        row('r1', text('el-1', 'First')),
+        row('r2', text('el-2', 'Second')),
+        row('r-halves', text('el-h1', 'Left half', 6), text('el-h2', 'Right half', 6)),
+      ])],
+    }],
+  },
+};
+
+// Open the fixture as the host hands over a file, and wait until the canvas shows it.
+async function openSite(editor) {
+  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-h2"]'));
+}
+
+// The rows of the first section as "id:span" lists.
+const rows = (editor) => editor.evaluate(() => [...document.querySelectorAll('#canvas [data-section-id="sec-a"] > [data-row-id]')]
+  .map((r) => [...r.querySelectorAll(':scope > [data-el-id]')].map((el) => `${el.dataset.elId}:${/span (\d+)/.exec(el.getAttribute('style'))[1]}`).join(' ')));
+
+editorTest('a palette Text dropped between two rows lands there', async (editor) => {
+  await openSite(editor);
+  await editor.drag('[data-palette="text"]', '[data-zone-section="sec-a"][data-zone-index="1"]');
+  await editor.waitFor(() => document.querySelectorAll('#canvas [data-section-id="sec-a"] > [data-row-id]').length === 4);
+  const [first, added, ...rest] = await rows(editor);
+  assert.deepEqual([first, ...rest], ['el-1:12', 'el-2:12', 'el-h1:6 el-h2:6']);
+  assert.equal((await editor.text(`#canvas [data-el-id="${added.split(':')[0]}"]`)).trim(), 'Write something here.');
+}, { engineSensitive: true, skip: withoutShell });
+
+editorTest('an element dragged beside the elements of another row moves into it', async (editor) => {
+  await openSite(editor);
+  await editor.drag('#canvas [data-el-id="el-1"]', '#canvas [data-el-id="el-h2"]', { x: 0.8, y: 0.5 });
+  await editor.waitFor(() => !document.querySelector('#canvas [data-el-id="el-1"][data-drag-self], #canvas .dz-sides'));
+  assert.deepEqual(await rows(editor), ['el-2:12', 'el-h1:4 el-h2:4 el-1:4']);
+}, { engineSensitive: true, skip: withoutShell });
+
+editorTest('a column resize with the real pointer changes the widths', async (editor) => {
+  await openSite(editor);
+  await editor.click('#canvas [data-el-id="el-h1"]');
+  const pitch = await editor.evaluate(() => {
+    const r = document.querySelector('#canvas [data-row-id="r-halves"]');
+    return (r.getBoundingClientRect().width + parseFloat(getComputedStyle(r).columnGap)) / 12;
+  });
+  await editor.slide('[data-resize="el-h1"]', Math.round(pitch * 2), 0);
+  await editor.waitFor(() => !document.querySelector('#canvas [data-el-id="el-h1"]').getAttribute('style').includes('span 6'));
+  assert.deepEqual(await rows(editor), ['el-1:12', 'el-2:12', 'el-h1:8 el-h2:4']);
+  // The release selected nothing else, and one undo step takes it back.
+  assert.equal(await editor.attribute('#canvas [data-el-id="el-h1"]', 'data-selected'), 'true');
+  await editor.click('#btnUndo');
+  assert.deepEqual(await rows(editor), ['el-1:12', 'el-2:12', 'el-h1:6 el-h2:6']);
+}, { engineSensitive: true, skip: withoutShell });

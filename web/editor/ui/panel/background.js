@@ -1,0 +1,174 @@
+// The background chooser of sections (and of cards): type, colour, photo, overlay, strength and focal point.
+// Its target is the selected section, or the selected card's props; the text tone follows unless set by hand.
+import { backgroundTone, readBackground, readOverlay } from '../../document/background.js';
+import { readColour } from '../../document/colour.js';
+import { dataUriBytes, sizeText } from '../../document/picture-size.js';
+import { findSectionOnPage } from '../../document/tree.js';
+import { isPlainObject } from '../../document/values.js';
+import { edit, editInStep } from '../../edit.js';
+import { state } from '../../state.js';
+import { FOCAL_POINTS } from '../../../render/styles/pictures.js';
+import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../../render/styles/sections.js';
+import { selectedElement } from '../select.js';
+import { chooserMarkup } from './colour-chooser.js';
+import { defineColourTarget } from './colour-picking.js';
+import { defineActions, defineFields } from './framework.js';
+import { field, note, select, text } from './markup.js';
+
+/// Find what the chooser edits: { holder, card } with holder the section or the card's props; null when gone.
+export function backgroundTarget(doc = state.doc) {
+  const { selection } = state;
+  if (selection?.kind === 'section') {
+    const section = findSectionOnPage(doc, state.pageId, selection.id)?.section;
+    return section ? { holder: section, card: false } : null;
+  }
+  const element = selectedElement()?.element;
+  if (element?.type !== 'card') return null;
+  if (!isPlainObject(element.props)) element.props = {};
+  return { holder: element.props, card: true };
+}
+
+const defaultType = (card) => (card ? 'none' : 'color');
+
+/// Recompute the text tone from the background, unless the person chose it by hand.
+export function toneFollows(holder, card) {
+  if (holder.toneManual === true) return;
+  if (backgroundTone(holder.background, defaultType(card)) === 'light') holder.textTone = 'light';
+  else delete holder.textTone;
+}
+
+// Change the target's background in place with `change(background)`; the tone follows.
+function writeBackground(doc, change) {
+  const target = backgroundTarget(doc);
+  if (!target) return false;
+  const { holder, card } = target;
+  if (!isPlainObject(holder.background)) holder.background = { type: defaultType(card), value: '#ffffff' };
+  if (change(holder.background) === false) return false;
+  toneFollows(holder, card);
+  return true;
+}
+
+/// Name a focal point as the grid shows it: "Middle", else "Top left", "Middle right" and so on.
+export function focalLabel(spot) {
+  const [across, down] = spot.split(' ').map((word) => (word === 'center' ? 'middle' : word));
+  if (across === 'middle' && down === 'middle') return 'Middle';
+  return `${down[0].toUpperCase()}${down.slice(1)} ${across}`;
+}
+
+function focalGrid(bg) {
+  const spots = FOCAL_POINTS.map((spot) => {
+    const label = focalLabel(spot);
+    return `<button type="button" data-action="focal" data-spot="${spot}" aria-pressed="${spot === bg.focal}" title="${label}" aria-label="${label}"></button>`;
+  }).join('');
+  return field('Which part of the photo matters', `<div class="focalGrid"><img alt="" src="${text(bg.image)}">${spots}</div>`,
+    note('On a phone the sides of a wide photo get trimmed. Pick the part that has to stay in view.'));
+}
+
+function photoPart(doc, bg, card) {
+  const photoNote = bg.image ? `Photo in place, ${sizeText(dataUriBytes(bg.image))}.` : `Choose a photo for this ${card ? 'card' : 'section'}.`;
+  const overlayNote = readColour(bg.overlay.color)
+    ? 'This color tints the photo. The strength below says how much of it shows.'
+    : 'Darken with light text is the usual choice. Lighten suits a dark photo with dark text. Any other color tints the photo instead.';
+  return field('Photo', '<button type="button" class="copyBtn" data-field="bgfile" disabled>Choose a photo</button>',
+    note(photoNote, { attrs: 'data-bg-note' }) + (bg.image ? '' : note('Choosing a photo here comes in a later version of Loomwell.')))
+    + (bg.image ? focalGrid(bg) : '')
+    + field('Overlay', chooserMarkup('ovcolor', doc, bg.overlay.color, { startColour: readColour(bg.overlay.color) || '#1f4e79' }), note(overlayNote))
+    + field(`Overlay strength <span class="ovPct">${bg.overlay.strength}%</span>`,
+      `<input type="range" data-field="ovstrength" min="0" max="100" step="5" value="${bg.overlay.strength}">`);
+}
+
+/// Build the background chooser for a section or a card's props.
+export function backgroundChooser(doc, holder, card) {
+  const bg = readBackground(holder.background, defaultType(card));
+  const types = (card ? CARD_BACKGROUNDS : SECTION_BACKGROUNDS).map(({ id, name }) => [id, name]);
+  const typeField = field('Background', select('bgtype', types, bg.type));
+  if (bg.type === 'image') return typeField + photoPart(doc, bg, card);
+  if (bg.type === 'color') return typeField + field('Background color', chooserMarkup('bgcolor', doc, bg.value, { startColour: bg.value }));
+  return typeField;
+}
+
+// Show the tone the background gave in the open panel's "Text color" list, while the panel stays.
+function showTone(root) {
+  const target = backgroundTarget();
+  const list = root?.querySelector('[data-field="texttone"]');
+  if (target && list) list.value = target.holder.textTone === 'light' ? 'light' : 'dark';
+}
+
+defineColourTarget('bgcolor', {
+  current: () => {
+    const target = backgroundTarget();
+    if (!target) return null;
+    const bg = readBackground(target.holder.background, defaultType(target.card));
+    return bg.type === 'color' ? bg.value.toLowerCase() : '';
+  },
+  write: (doc, value) => writeBackground(doc, (background) => {
+    const colour = readColour(value);
+    if (!colour || (background.type === 'color' && String(background.value).toLowerCase() === colour)) return false;
+    background.type = 'color';
+    background.value = colour;
+    return true;
+  }),
+  start: () => readBackground(backgroundTarget()?.holder.background).value,
+  live: () => showTone(document.getElementById('propBody')),
+});
+
+defineColourTarget('ovcolor', {
+  current: () => {
+    const target = backgroundTarget();
+    return target ? readOverlay(target.holder.background?.overlay).color : null;
+  },
+  write: (doc, value) => writeBackground(doc, (background) => {
+    const colour = value === 'dark' || value === 'light' ? value : readColour(value);
+    if (!colour || readOverlay(background.overlay).color === colour) return false;
+    background.overlay = { color: 'dark', strength: 45, ...(isPlainObject(background.overlay) ? background.overlay : {}) };
+    background.overlay.color = colour;
+    return true;
+  }),
+  start: () => readColour(readOverlay(backgroundTarget()?.holder.background?.overlay).color) || '#1f4e79',
+  live: () => showTone(document.getElementById('propBody')),
+});
+
+defineFields({
+  bgtype: {
+    change(control) {
+      edit((doc) => writeBackground(doc, (background) => {
+        const card = backgroundTarget(doc).card;
+        const types = card ? CARD_BACKGROUNDS : SECTION_BACKGROUNDS;
+        const type = types.some((row) => row.id === control.value) ? control.value : types[0].id;
+        if (readBackground(background, defaultType(card)).type === type) return false;
+        background.type = type;
+        if (typeof background.value !== 'string') background.value = '#ffffff';
+        return true;
+      }));
+    },
+  },
+  ovstrength: {
+    input(control) {
+      const strength = Math.round(Number(control.value));
+      if (!Number.isFinite(strength)) return;
+      editInStep((doc) => writeBackground(doc, (background) => {
+        const overlay = readOverlay(background.overlay);
+        if (overlay.strength === strength && isPlainObject(background.overlay)) return false;
+        background.overlay = { ...overlay, ...(isPlainObject(background.overlay) ? background.overlay : {}), strength };
+        return true;
+      }));
+      const root = control.closest('#propBody');
+      const pct = root.querySelector('.ovPct');
+      if (pct) pct.textContent = `${strength}%`;
+      showTone(root);
+    },
+  },
+});
+
+defineActions({
+  focal: (control) => {
+    const spot = control.dataset.spot;
+    if (!FOCAL_POINTS.includes(spot)) return;
+    edit((doc) => writeBackground(doc, (background) => {
+      if (readBackground(background).focal === spot) return false;
+      if (spot === 'center center') delete background.focal;
+      else background.focal = spot;
+      return true;
+    }));
+  },
+});
