@@ -31,6 +31,8 @@ export class ChromiumDriver extends EditorDriver {
     this.page = await this.context.newPage();
     // A missing or hidden element fails the test soon rather than after Playwright's half minute.
     this.page.setDefaultTimeout(10_000);
+    // Loading the whole self-contained editor page is not what these tests check; a busy machine may take long.
+    this.page.setDefaultNavigationTimeout(60_000);
     await this.page.goto(this.address);
   }
 

@@ -92,7 +92,8 @@ export function setUpStartGallery() {
   overlay.addEventListener('click', (event) => {
     if (event.target === overlay) hideStartGallery();
   });
-  overlay.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') hideStartGallery();
+  // Escape keeps the current page wherever the focus is, unless a dialog above the gallery takes it.
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && !overlay.hidden && !document.querySelector('dialog[open]')) hideStartGallery();
   });
 }
