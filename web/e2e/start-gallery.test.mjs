@@ -1,30 +1,18 @@
 // The start gallery and the About dialog in a plain browser: the tiles, choosing through the
 // unsaved-changes question, Undo after choosing, the start-up choice without the host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useBuiltEditor } from './browser.mjs';
 
-const built = process.env.LOOMWELL_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), '../../build/web');
-let browser, server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(built);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const editorBrowser = useBuiltEditor();
 
 async function editor(stored = null) {
-  const context = await browser.newContext();
+  const context = await editorBrowser.browser.newContext();
   if (stored) await context.addInitScript((value) => localStorage.setItem('loomwell-startup', value), stored);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.url + 'index.html');
+  await page.goto(editorBrowser.server.url + 'index.html');
   await page.locator('#status').filter({ hasText: 'No unsaved changes' }).waitFor();
   return { page, errors, close: () => context.close() };
 }
@@ -36,8 +24,8 @@ test('start-up shows six tiles; a template chosen over unsaved changes asks firs
   const { page, errors, close } = await editor();
   await page.locator('#galleryOverlay').waitFor();
   assert.deepEqual(await tileKeys(page), ['blank', 'cafe', 'shop', 'salon', 'trade', 'simple']);
-  await page.click('#galleryClose');
-  assert.equal(await page.locator('#galleryOverlay').isHidden(), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('#galleryOverlay').isHidden(), true, 'Escape keeps the current page');
   await page.click('#ptAdd');
   const tabsBefore = await page.locator('.pTab').count();
   await page.click('#btnNew');
@@ -49,6 +37,8 @@ test('start-up shows six tiles; a template chosen over unsaved changes asks firs
   await page.locator('.pTab').filter({ hasText: "Your Café's Name" }).waitFor();
   assert.equal(await page.locator('#galleryOverlay').isHidden(), true);
   assert.equal(await text(page, '#status'), 'No unsaved changes');
+  const photo = page.locator('#canvas img[alt="Latte with a leaf pattern in the foam"]');
+  assert.equal(await photo.evaluate((img) => img.decode().then(() => [img.naturalWidth, img.naturalHeight])).then(String), '800,560');
   await page.click('#btnUndo');
   assert.equal(await page.locator('.pTab').count(), tabsBefore);
   assert.equal(await text(page, '#status'), 'Unsaved changes');

@@ -1,8 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { readDocument } from '../editor/document/read.js';
 import { TEMPLATES } from '../editor/project/template-table.js';
 import { makeTemplateDocument } from '../editor/project/templates.js';
+import { placeholderPicture } from '../editor/document/pictures.js';
+import { photoDataModule } from '../tools/photo-data.mjs';
 
 const sectionsOf = (doc) => doc.site.pages[0].sections;
 
@@ -65,4 +68,44 @@ test('every template passes the document reader and has unique ids', () => {
     assert.deepEqual(collectIds(read.doc).sort(), [...ids].sort(), `${key} keeps its ids`);
   }
   assert.equal(makeTemplateDocument('nope'), null);
+});
+
+// The width and height in a JPEG's start-of-frame segment.
+function jpegSize(bytes) {
+  for (let at = 2; at < bytes.length;) {
+    const marker = bytes[at + 1];
+    const length = bytes.readUInt16BE(at + 2);
+    if (marker >= 0xc0 && marker <= 0xc2) return [bytes.readUInt16BE(at + 7), bytes.readUInt16BE(at + 5)];
+    at += 2 + length;
+  }
+  return null;
+}
+
+test('each template carries four JPEG pictures of the stated sizes, 30 to 70 KB, each with its description', () => {
+  for (const record of TEMPLATES) {
+    const sections = sectionsOf(makeTemplateDocument(record.key));
+    const about = sections[1].rows[1].elements[0];
+    const gallery = sections[3].rows[1].elements;
+    const pictures = [[about, [1000, 560], record.aboutAlt], ...gallery.map((image, n) => [image, [800, 560], record.galleryAlts[n]])];
+    for (const [image, size, alt] of pictures) {
+      const [head, data] = image.props.src.split(',');
+      assert.equal(head, 'data:image/jpeg;base64', record.key);
+      const bytes = Buffer.from(data, 'base64');
+      assert.deepEqual(jpegSize(bytes), size, `${record.key}: ${alt}`);
+      assert.ok(bytes.length >= 30 * 1024 && bytes.length <= 70 * 1024, `${record.key}: ${alt} is ${bytes.length} bytes`);
+      assert.equal(image.props.alt, alt);
+      assert.ok(alt.length > 10);
+    }
+  }
+  assert.equal(sectionsOf(makeTemplateDocument('shop'))[1].rows[1].elements[0].props.alt, 'Shopfront with a yellow bicycle and a "Shop Local" sign');
+});
+
+test('a template without sample pictures shows placeholders of its labels, with an empty alt', () => {
+  const record = { ...TEMPLATES[0], key: 'without-pictures' };
+  const about = sectionsOf(makeTemplateDocument(record))[1].rows[1].elements[0];
+  assert.deepEqual([about.props.src, about.props.alt], [placeholderPicture('Your photo', '#eadbc6', '#3b2418'), '']);
+});
+
+test('the generated picture module holds exactly the JPEG files of the photos folder', () => {
+  assert.equal(readFileSync(new URL('../editor/project/sample-photos.generated.js', import.meta.url), 'utf8'), photoDataModule());
 });

@@ -19,6 +19,8 @@ export const TEMPLATES = [
     ],
     servicesNote: 'Put in your own dishes and prices. Each card is one part of the menu.',
     galleryTitle: 'A Peek Inside', galleryLabels: ['Inside', 'The counter', 'A favorite dish'],
+    aboutAlt: 'Blue café front with red chairs and tables on the pavement',
+    galleryAlts: ['Cup of black coffee beside a sack of coffee beans', 'Café tables by a big window overlooking the river', 'Latte with a leaf pattern in the foam'],
     reviewsTitle: 'What Guests Say', contactTitle: 'Find Us',
   }),
   template('shop', {
@@ -35,6 +37,8 @@ export const TEMPLATES = [
     ],
     servicesNote: '',
     galleryTitle: 'In the Shop', galleryLabels: ['The shelves', 'A product', 'The storefront'],
+    aboutAlt: 'Shopfront with a yellow bicycle and a "Shop Local" sign',
+    galleryAlts: ['Tall dark shelves stocked with jars and packets', 'Shop items in glass bottles and paper bags on a table', 'Two customers browsing crowded wooden shelves'],
     reviewsTitle: 'Happy Customers', contactTitle: 'Visit Us',
   }),
   template('salon', {
@@ -51,6 +55,8 @@ export const TEMPLATES = [
     ],
     servicesNote: 'Put in your own services and prices. Each card is one kind of treatment.',
     galleryTitle: 'Our Work', galleryLabels: ['Before & after', 'The salon', 'Details'],
+    aboutAlt: "Stylist blow-drying a client's hair",
+    galleryAlts: ['Bright salon with styling chairs and mirrors', 'Modern salon with black chairs and hanging lights', 'Brushes, sprays and haircutter and hair clipper attachments on a table'],
     reviewsTitle: 'Kind Words', contactTitle: 'Book or Visit',
   }),
   template('trade', {
@@ -67,6 +73,8 @@ export const TEMPLATES = [
     ],
     servicesNote: '',
     galleryTitle: 'Recent Work', galleryLabels: ['A finished job', 'On site', 'The van'],
+    aboutAlt: 'Electrician working with wires',
+    galleryAlts: ['New pristine bathroom', 'Plumber tightening a pipe under a sink', 'White work van on a street'],
     reviewsTitle: 'What Clients Say', contactTitle: 'Get In Touch',
   }),
   template('simple', {
@@ -83,6 +91,8 @@ export const TEMPLATES = [
     ],
     servicesNote: '',
     galleryTitle: 'Gallery', galleryLabels: ['Photo one', 'Photo two', 'Photo three'],
+    aboutAlt: 'Two people in suits shaking hands',
+    galleryAlts: ['Woman working at a laptop', 'Notebook, phone and glasses on a white desk', 'A team meeting around a wooden table, seen from above'],
     reviewsTitle: 'What People Say', contactTitle: 'Contact',
   }),
 ];

@@ -7,6 +7,7 @@ import { buildLink } from '../document/links.js';
 import { placeholderPicture } from '../document/pictures.js';
 import { pairById } from '../../render/fonts/list.js';
 import { paletteById } from '../../render/styles/palettes.js';
+import { SAMPLE_PHOTOS } from './sample-photos.generated.js';
 import { templateByKey } from './template-table.js';
 
 const colourBackground = (value) => ({ type: 'color', value });
@@ -92,10 +93,12 @@ const textElement = (value, variant, align = 'center', colSpan = 12) => ({
 const heading = (value, align = 'center') => textElement(value, 'subheading', align);
 const body = (value) => textElement(value, 'body');
 const buttonElement = (props) => ({ id: makeId('el'), type: 'button', colSpan: 12, props: { align: 'center', ...props } });
-const photo = (label, record) => ({
-  id: makeId('el'), type: 'image', colSpan: 4,
-  props: { src: placeholderPicture(label, record.photoBg, record.photoFg), alt: '', fit: 'cover', shape: 'landscape' },
-});
+// A sample picture of the template (file name without ".jpg"), or its placeholder with an empty alt.
+function photo(record, name, label, alt) {
+  const sample = SAMPLE_PHOTOS[`${record.key}-${name}`];
+  const picture = sample ? { src: sample, alt } : { src: placeholderPicture(label, record.photoBg, record.photoFg), alt: '' };
+  return { id: makeId('el'), type: 'image', colSpan: 4, props: { ...picture, fit: 'cover', shape: 'landscape' } };
+}
 
 function cardOf(children, colSpan, cardColour) {
   const background = colourBackground(cardColour);
@@ -119,7 +122,7 @@ function templateSections(record, palette) {
   const card = (children, colSpan) => cardOf(children, colSpan, palette?.card ?? '#ffffff');
   const main = palette?.main ?? '#ffffff';
   const alt = palette?.alt ?? '#ffffff';
-  const aboutPhoto = { ...photo(record.aboutPhotoLabel, record), colSpan: 6 };
+  const aboutPhoto = { ...photo(record, 'about', record.aboutPhotoLabel, record.aboutAlt), colSpan: 6 };
   const review = (quote) => card([body(quote), body('Their name')], 6);
   return [
     sectionOf(makeId('sec'), 'hero', main, 'large', [
@@ -139,7 +142,7 @@ function templateSections(record, palette) {
     ], { inNav: true, navLabel: record.navServices }),
     sectionOf(makeId('sec'), 'gallery', '#ffffff', 'medium', [
       newRow([heading(record.galleryTitle)]),
-      newRow(record.galleryLabels.map((label) => photo(label, record))),
+      newRow(record.galleryLabels.map((label, n) => photo(record, String(n + 1), label, record.galleryAlts[n]))),
     ], { inNav: true, navLabel: 'Gallery' }),
     sectionOf(makeId('sec'), 'testimonials', alt, 'medium', [
       newRow([heading(record.reviewsTitle)]),
