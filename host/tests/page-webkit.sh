@@ -14,6 +14,6 @@ openbox >/dev/null 2>&1 &
 
 # Only the test files written on the two-engine layer have tests for this engine.
 cd "$(dirname "$0")/../../web"
-mapfile -t files < <(grep -l "from './driver/engines.mjs'" e2e/*.test.mjs)
+mapfile -t files < <(grep -l "from './driver/engines.mjs'" ${LOOMWELL_WEBKIT_FILES:-e2e/*.test.mjs})
 LOOMWELL_ENGINES=webkit LOOMWELL_AUTOMATION_PROGRAM=$program \
   node --test --test-reporter=spec --test-concurrency=1 --test-name-pattern='\[webkit\]' "${files[@]}"

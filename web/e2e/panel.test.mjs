@@ -215,6 +215,23 @@ test('the Pages group adds a page, renames it as typed and moves it with the pla
   await close();
 });
 
+test('deleting the second page asks first, then tells that the menu links to the sections again', async () => {
+  const doc = fixtureSite({ nav: { enabled: true } });
+  doc.site.pages[0].sections[1].inNav = true;
+  const { page, errors, close } = await openEditor(doc);
+  await page.click('[data-group="pages"]');
+  await page.click('#propBody [data-action="add-page"]');
+  await page.keyboard.type('Menu');
+  assert.match(await page.locator('#propBody [data-pages-notes]').innerText(), /Your menu bar now links to your pages/);
+  await page.click('#propBody .pageRow >> nth=1 >> [data-action="delete-page"]');
+  await page.click('#pageDeleteOk');
+  assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
+  assert.equal(await page.locator('#propBody [data-pages-notes]').innerText(),
+    'Your menu bar links to your sections again, as it did before you added pages.');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('the row panel lines the row up and deletes it', async () => {
   const { page, close } = await openEditor();
   await page.hover('#canvas [data-row-id="row-b"]');

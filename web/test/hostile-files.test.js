@@ -80,21 +80,22 @@ test('a scripted SVG picture reads as no picture everywhere, and a placeholder p
   assert.match(index, /<div class="placeholder">Bad<\/div>/);
 });
 
-// Milliseconds of the quickest of three runs of work.
+// Processor time (microseconds) of the quickest of three runs of work. Processor time, unlike the
+// clock, does not grow when other programs share the machine.
 function quickest(work) {
   let best = Infinity;
   for (let run = 0; run < 3; run++) {
-    const start = performance.now();
+    const start = process.cpuUsage();
     work();
-    best = Math.min(best, performance.now() - start);
+    const used = process.cpuUsage(start);
+    best = Math.min(best, used.user + used.system);
   }
   return best;
 }
 
 // Files that once took minutes, each made at a size; opening and drawing the first page must
 // grow in step with the file. Eight times the size may take at most 32 times as long: work in
-// step with the size takes about 8 times, work that grows with its square 64 times; the margin
-// leaves room for a busy machine.
+// step with the size takes about 8 times, work that grows with its square 64 times.
 const growing = {
   'rich text nested deep': (n) => file({ words: '<b>'.repeat(n * 20) + 'deep' }),
   'text made of tags': (n) => file({ words: '<i>x</i><p>'.repeat(n * 40) }),

@@ -167,16 +167,22 @@ test('a failed read counts as no autosave and removes the marker', async () => {
   assert.equal(storage.getItem(MARKER_KEY), null);
 });
 
-test('a read slower than 2 seconds is abandoned and keeps the marker', async (t) => {
+test('a read slower than 2 seconds is given up at start-up, keeps the marker and arrives late', async (t) => {
   t.mock.timers.enable({ apis: ['setTimeout'] });
   const { storage, backup, autosave } = setUp();
   storage.setItem(MARKER_KEY, '1');
-  backup.get = () => new Promise(() => {});
+  let arrive;
+  backup.get = () => new Promise((resolve) => { arrive = resolve; });
+  assert.equal(autosave.late(), null, 'nothing is late before looking');
   const looking = autosave.find();
   await Promise.resolve();
   t.mock.timers.tick(2000);
   assert.equal(await looking, null);
   assert.equal(storage.getItem(MARKER_KEY), '1');
+  const late = autosave.late();
+  assert.equal(autosave.late(), null, 'the late read is handed over once');
+  arrive('{"formatVersion":2}');
+  assert.equal(await late, '{"formatVersion":2}');
 });
 
 test('a burst of changes makes one write 600 ms after the last', async (t) => {

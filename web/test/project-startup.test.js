@@ -3,6 +3,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { state } from '../editor/state.js';
 import { clearHistory } from '../editor/project/history.js';
+import { edit } from '../editor/edit.js';
 import { file, resetFileState } from '../editor/project/file-state.js';
 import { connectFiles, currentFileLabel } from '../editor/project/files.js';
 import { STARTUP_KEY, makeStartup, readStartupChoice } from '../editor/project/startup.js';
@@ -11,7 +12,7 @@ const docText = (siteName) => JSON.stringify({ formatVersion: 2, edition: 2027, 
 const hostFile = (siteName) => ({ name: `${siteName}.loomwell`, text: docText(siteName), handle: { name: `${siteName}.loomwell`, createWritable: async () => ({}) } });
 
 // A start-up whose every surrounding is recorded in `log`; `restore` settles the restore offer.
-function setUp({ host = {}, saved = null, stored = null, answers = [] } = {}) {
+function setUp({ host = {}, saved = null, late = null, stored = null, answers = [] } = {}) {
   const log = [];
   let answerRestore;
   const storage = new Map(stored ? [[STARTUP_KEY, stored]] : []);
@@ -29,7 +30,7 @@ function setUp({ host = {}, saved = null, stored = null, answers = [] } = {}) {
   const startup = makeStartup({
     host: { ...host, ready: () => log.push('ready') },
     storage: { getItem: (key) => storage.get(key) ?? null },
-    autosave: { find: async () => saved, clear: async () => log.push('autosave cleared') },
+    autosave: { find: async () => saved, late: () => late, clear: async () => log.push('autosave cleared') },
     askRestore: () => new Promise((resolve) => { log.push('restore offered'); answerRestore = resolve; }),
     showGallery: () => log.push('gallery'),
     makeBlankDocument: () => JSON.parse(docText('')),
@@ -108,6 +109,28 @@ test('Restore marks recovered work; Start Fresh clears the autosave and goes on 
   await running;
   assert.deepEqual(log, ['ready', 'restore offered', 'autosave cleared']);
   assert.equal(siteName(), '');
+});
+
+test('a backup read that outlasts start-up is offered when it arrives, unless the work changed meanwhile', async () => {
+  let arrive;
+  let { log, startup, restore } = setUp({ late: new Promise((resolve) => { arrive = resolve; }) });
+  await startup.run();
+  assert.deepEqual(log, ['gallery', 'ready']);
+  arrive(docText('Lost work'));
+  await settle();
+  restore('restore');
+  await settle();
+  assert.deepEqual(log, ['gallery', 'ready', 'restore offered']);
+  assert.equal(siteName(), 'Lost work');
+  assert.equal(currentFileLabel().text, 'Recovered work, not saved yet');
+
+  ({ log, startup } = setUp({ late: new Promise((resolve) => { arrive = resolve; }), stored: 'blank' }));
+  await startup.run();
+  edit((doc) => { doc.site.settings.siteName = 'New work'; });
+  arrive(docText('Lost work'));
+  await settle();
+  assert.deepEqual(log, ['ready'], 'no offer over newer work');
+  assert.equal(siteName(), 'New work');
 });
 
 test('a last file that has gone shows the gallery and names it', async () => {

@@ -31,13 +31,14 @@ export class ChromiumDriver extends EditorDriver {
     this.page = await this.context.newPage();
     // A missing or hidden element fails the test soon rather than after Playwright's half minute.
     this.page.setDefaultTimeout(10_000);
-    // Loading the whole self-contained editor page is not what these tests check; a busy machine may take long.
-    this.page.setDefaultNavigationTimeout(60_000);
-    await this.page.goto(this.address);
+    // Loading the large page is slow on a busy machine; speed is the benchmarks' business.
+    await this.page.goto(this.address, { timeout: 60_000 });
   }
 
-  click(selector) {
-    return this.page.click(selector);
+  async click(selector, at) {
+    if (!at) return this.page.click(selector);
+    const point = await pointIn(this.page, selector, at);
+    return this.page.mouse.click(point.x, point.y);
   }
 
   type(text) {

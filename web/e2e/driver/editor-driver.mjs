@@ -2,7 +2,8 @@
 // editor, the same in Chromium (Playwright) and in the real program (WebDriver).
 //
 // Each engine's driver implements these primitives:
-//   click(selector)              a person's click in the middle of the element
+//   click(selector, at)          a person's click in the middle of the element, or at `at`
+//                                ({ x, y }, fractions of its box)
 //   type(text)                   keys typed into whatever has the focus
 //   press(keys)                  one key or shortcut, Playwright's names: "Enter", "Control+z", "Shift+ArrowLeft"
 //   drag(fromSelector, toSelector, at)  an HTML drag and drop with the real pointer; the target is

@@ -36,6 +36,10 @@ async function programPid(group, binary) {
   }
 }
 
+// How long a start may take: a busy machine parses the large editor page slowly, and
+// start-up speed is measured by the benchmarks, not here.
+const startupSeconds = 60;
+
 // A point of the element (fractions of its box, the centre unless told) in the page's coordinates, and the page's pixel scale.
 function pageCentre(selector, at) {
   at ??= { x: 0.5, y: 0.5 };
@@ -77,14 +81,14 @@ export class ProgramDriver extends EditorDriver {
     this.pid = await waitUntil(() => programPid(this.driver.group, this.binary), { what: 'the program to run' });
     await this.settle();
     // The window shows once the page has told the host it is ready.
-    await waitUntil(() => windowOf(this.pid), { what: 'the program window to show' });
+    await waitUntil(() => windowOf(this.pid), { seconds: startupSeconds, what: 'the program window to show' });
   }
 
   // Wait until the editor page has loaded from the program's private origin.
   settle() {
     return waitUntil(
       () => this.evaluate(() => location.protocol === 'loomwell:' && document.readyState === 'complete'),
-      { what: 'the editor page to load' },
+      { seconds: startupSeconds, what: 'the editor page to load' },
     );
   }
 
@@ -101,8 +105,20 @@ export class ProgramDriver extends EditorDriver {
     return found[elementKey];
   }
 
-  async click(selector) {
-    await this.session.command('POST', `/element/${await this.element(selector)}/click`);
+  async click(selector, at) {
+    if (!at) {
+      await this.session.command('POST', `/element/${await this.element(selector)}/click`);
+      return;
+    }
+    // A point other than the middle goes through pointer actions in the page's coordinates.
+    const { x, y } = await this.evaluate(pageCentre, selector, at);
+    const actions = [
+      { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) },
+      { type: 'pointerDown', button: 0 },
+      { type: 'pointerUp', button: 0 },
+    ];
+    await this.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+    await this.session.command('DELETE', '/actions');
   }
 
   type(text) {

@@ -28,6 +28,7 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
   let writes = 0;
   let timer = null;
   let warned = false;
+  let lateRead = null;
 
   // Local storage calls that may throw (a page without storage, a locked profile) are never fatal.
   const quietly = (work) => { try { return work(); } catch { return undefined; } };
@@ -77,28 +78,42 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     if (marked !== null) await forget(backup.remove());
   }
 
+  // Read the IndexedDB record: its text, or null when it is gone (the marker then goes too).
+  async function readBackup(read) {
+    let record;
+    try {
+      record = await read;
+    } catch {
+      record = undefined;
+    }
+    if (typeof record === 'string' && record !== '') return record;
+    quietly(() => storage.removeItem(MARKER_KEY));
+    return null;
+  }
+
   async function find() {
     const stored = quietly(() => storage.getItem(AUTOSAVE_KEY)) ?? null;
     if (typeof stored === 'string' && stored !== '') return stored;
     if ((quietly(() => storage.getItem(MARKER_KEY)) ?? null) === null) return null;
     const TIMED_OUT = {};
-    let record;
+    const reading = readBackup(backup.get());
     let timeout;
-    try {
-      record = await Promise.race([
-        backup.get(),
-        new Promise((resolve) => { timeout = timers.setTimeout(() => resolve(TIMED_OUT), LOOK_LIMIT); }),
-      ]);
-    } catch {
-      record = undefined;
-    } finally {
-      timers.clearTimeout(timeout);
-    }
-    // A slow read keeps the marker: the backup may still be there next time.
-    if (record === TIMED_OUT) return null;
-    if (typeof record === 'string' && record !== '') return record;
-    quietly(() => storage.removeItem(MARKER_KEY));
+    const found = await Promise.race([
+      reading,
+      new Promise((resolve) => { timeout = timers.setTimeout(() => resolve(TIMED_OUT), LOOK_LIMIT); }),
+    ]);
+    timers.clearTimeout(timeout);
+    if (found !== TIMED_OUT) return found;
+    // A slow read keeps the marker and goes on in the background: a large backup in a busy web
+    // view can take longer than start-up may wait, and it must still be offered.
+    lateRead = reading;
     return null;
+  }
+
+  function late() {
+    const read = lateRead;
+    lateRead = null;
+    return read;
   }
 
   return {
@@ -110,5 +125,7 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     clear,
     /// Look for an autosave at start-up; resolves to its text or null.
     find,
+    /// Give the read that start-up stopped waiting for (resolving to its text or null), or null.
+    late,
   };
 }

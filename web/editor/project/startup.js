@@ -3,6 +3,8 @@
 import { readDocument } from '../document/read.js';
 import { hostFilesReadCount, openHostFile, restoreRead, setUnsaved, showDocument } from './files.js';
 import { resetFileState } from './file-state.js';
+import { documentRevision } from '../edit.js';
+import { state } from '../state.js';
 
 /// Holds the local storage key of the start-up choice.
 export const STARTUP_KEY = 'loomwell-startup';
@@ -105,6 +107,15 @@ export function makeStartup(env) {
     return false;
   }
 
+  // A backup read that outlasted start-up is offered once it arrives, unless the person has
+  // changed or opened something meanwhile (their own work is then the newer one).
+  async function offerLateBackup(read) {
+    const { doc } = state;
+    const revision = documentRevision();
+    const text = await read;
+    if (text !== null && state.doc === doc && documentRevision() === revision) await offerRestore(text);
+  }
+
   async function followChoice() {
     const choice = readStartupChoice(env.storage, typeof env.host?.lastFile === 'function');
     if (choice === 'blank') {
@@ -146,6 +157,8 @@ export function makeStartup(env) {
         const saved = await env.autosave.find();
         if (saved !== null && (await offerRestore(saved))) return;
         if (!(await finish())) await followChoice();
+        const late = env.autosave.late();
+        if (late) offerLateBackup(late);
       } finally {
         // Whatever happened, the window must appear.
         ready();

@@ -11,20 +11,30 @@ const letter = (event) => event.key.toLowerCase();
 const selected = (kind) => state.selection?.kind === kind;
 const selectedId = () => state.selection.id;
 
-// Each row: when the keys match, whether it also works while typing in a field, when it applies, what it does.
+const undoKeys = (e) => withCommand(e) && !e.shiftKey && letter(e) === 'z';
+const redoKeys = (e) => withCommand(e) && ((e.shiftKey && letter(e) === 'z') || letter(e) === 'y');
+// Inside a field the keys undo the field's own typing. WebKitGTK binds no key to it, so the
+// editor runs the engine's text undo itself, and Chromium then runs it the same way.
+const textHistory = (command) => () => document.execCommand(command);
+
+// Each row: when the keys match, where the focus must be ("field", "outside" a field, or
+// "anywhere"), when it applies, what it does.
 const SHORTCUTS = [
-  { keys: (e) => withCommand(e) && !e.shiftKey && letter(e) === 's', inField: true, run: () => actions.save() },
-  { keys: (e) => withCommand(e) && e.shiftKey && letter(e) === 's', inField: true, run: () => actions.saveAs() },
-  { keys: (e) => withCommand(e) && !e.shiftKey && letter(e) === 'z', run: () => actions.undo() },
-  { keys: (e) => withCommand(e) && e.shiftKey && letter(e) === 'z', run: () => actions.redo() },
-  { keys: (e) => withCommand(e) && letter(e) === 'y', run: () => actions.redo() },
+  { keys: (e) => withCommand(e) && !e.shiftKey && letter(e) === 's', where: 'anywhere', run: () => actions.save() },
+  { keys: (e) => withCommand(e) && e.shiftKey && letter(e) === 's', where: 'anywhere', run: () => actions.saveAs() },
+  { keys: undoKeys, where: 'outside', run: () => actions.undo() },
+  { keys: redoKeys, where: 'outside', run: () => actions.redo() },
+  { keys: undoKeys, where: 'field', run: textHistory('undo') },
+  { keys: redoKeys, where: 'field', run: textHistory('redo') },
   {
     keys: (e) => withCommand(e) && !e.shiftKey && !e.altKey && letter(e) === 'd',
+    where: 'outside',
     when: () => selected('element') || selected('section'),
     run: () => (selected('element') ? duplicateElement(selectedId()) : duplicateSection(selectedId())),
   },
   {
     keys: (e) => e.key === 'Delete' || e.key === 'Backspace',
+    where: 'outside',
     when: () => selected('element'),
     run: () => deleteElement(selectedId()),
   },
@@ -47,8 +57,8 @@ export function connectShortcuts(parts) {
 
 /// Run the shortcut a key press stands for, if it applies now, and keep the browser's own from running.
 export function pressKey(event) {
-  const typing = focusInField();
-  const shortcut = SHORTCUTS.find((row) => row.keys(event) && (row.inField || !typing) && (row.when?.() ?? true));
+  const focus = focusInField() ? 'field' : 'outside';
+  const shortcut = SHORTCUTS.find((row) => row.keys(event) && (row.where === 'anywhere' || row.where === focus) && (row.when?.() ?? true));
   if (!shortcut) return;
   event.preventDefault();
   shortcut.run();

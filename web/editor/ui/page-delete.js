@@ -4,9 +4,11 @@ import { pageList } from '../document/tree.js';
 import { state } from '../state.js';
 
 let asked = null;
+let whenDeleted = () => {};
 
-/// Ask whether to delete a page; "Delete page" deletes it, "Cancel" or Escape leaves it.
-export function askToDeletePage(pageId) {
+/// Ask whether to delete a page; "Delete page" deletes it and hands the result (its notes) to
+/// whenDone, "Cancel" or Escape leaves it.
+export function askToDeletePage(pageId, whenDone = () => {}) {
   const page = pageList(state.doc).find((each) => each.id === pageId);
   if (!page) return;
   const { title, text, confirm } = deletePageQuestion(page);
@@ -15,6 +17,7 @@ export function askToDeletePage(pageId) {
   document.getElementById('pageDeleteBody').textContent = text;
   document.getElementById('pageDeleteOk').textContent = confirm;
   asked = pageId;
+  whenDeleted = whenDone;
   dialog.returnValue = '';
   dialog.showModal();
 }
@@ -25,6 +28,6 @@ export function setUpPageDeleteDialog() {
   dialog.addEventListener('close', () => {
     const pageId = asked;
     asked = null;
-    if (dialog.returnValue === 'delete' && pageId) deletePage(pageId);
+    if (dialog.returnValue === 'delete' && pageId) whenDeleted(deletePage(pageId));
   });
 }

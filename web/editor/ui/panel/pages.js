@@ -105,7 +105,7 @@ export function addPageAndName() {
 defineActions({
   'add-page': addPageAndName,
   'copy-page': (control) => showNotes(copyPage(control.dataset.pageId)),
-  'delete-page': (control) => askToDeletePage(control.dataset.pageId),
+  'delete-page': (control) => askToDeletePage(control.dataset.pageId, showNotes),
   'show-page': (control) => showPage(control.dataset.pageId),
   'page-up': (control) => movePage(control.dataset.pageId, placeOf(control.dataset.pageId) - 1),
   'page-down': (control) => movePage(control.dataset.pageId, placeOf(control.dataset.pageId) + 1),

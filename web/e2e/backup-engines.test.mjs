@@ -1,0 +1,48 @@
+// The automatic backup of a project with pictures, in Chromium and in the real program. WebKitGTK
+// keeps only about 2.6 million characters in local storage once any text is not Latin, so a
+// few pictures push the backup into IndexedDB there; either way the next start offers it back.
+import assert from 'node:assert/strict';
+import { editorTest } from './driver/engines.mjs';
+
+// A one-pixel JPEG, padded with base64 filler to about 900 KB: four of them make a 3.6 MB project.
+const picture = (n) => `data:image/jpeg;base64,/9j/${String.fromCharCode(65 + n).repeat(900_000)}`;
+const image = (n) => ({ id: `el-pic-${n}`, type: 'image', colSpan: 6, props: { src: picture(n), alt: `Photo ${n}` } });
+const site = {
+  formatVersion: 2,
+  edition: 2027,
+  site: {
+    settings: { siteName: 'Kávézó Ωmega' },
+    pages: [{ id: 'home', name: 'Főoldal', sections: [{ id: 'sec-a', background: { type: 'color', value: '#ffffff' }, padding: 'medium', rows: [
+      { id: 'row-a', elements: [image(0), image(1)] },
+      { id: 'row-b', elements: [image(2), image(3)] },
+    ] }] }],
+  },
+};
+
+// Tell where the backup is: "local storage", "IndexedDB" (marker and record) or null.
+const backupPlace = () => new Promise((resolve) => {
+  if (localStorage.getItem('cobbleweb-autosave-2027') !== null) { resolve('local storage'); return; }
+  if (localStorage.getItem('cobbleweb-backup-in-indexeddb-2027') !== '1') { resolve(null); return; }
+  const request = indexedDB.open('cobbleweb', 1);
+  request.onupgradeneeded = () => request.result.createObjectStore('autosave');
+  request.onsuccess = () => {
+    const read = request.result.transaction('autosave').objectStore('autosave').get('cobbleweb-autosave-2027');
+    read.onsuccess = () => { request.result.close(); resolve(read.result ? 'IndexedDB' : null); };
+  };
+});
+
+editorTest('a project with pictures is backed up, and the next start offers it back whole', async (editor) => {
+  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'kavezo.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.waitFor(() => document.querySelectorAll('#canvas [data-el-id^="el-pic-"]').length === 4);
+  await editor.click('#ptAdd');
+  const place = await editor.waitFor(backupPlace);
+  if (editor.engine === 'webkit') assert.equal(place, 'IndexedDB', 'too large for local storage in WebKitGTK');
+
+  await editor.restart();
+  await editor.waitFor(() => document.getElementById('restoreDialog')?.open);
+  await editor.click('#restoreYes');
+  await editor.waitFor(() => document.getElementById('fileName').innerText.includes('Recovered work, not saved yet'));
+  assert.equal(await editor.evaluate(() => document.querySelectorAll('.pTab').length), 2);
+  const sources = await editor.evaluate(() => [...document.querySelectorAll('#canvas [data-el-id^="el-pic-"] img')].length);
+  assert.equal(sources, 4, 'every picture came back');
+}, { engineSensitive: true });
