@@ -10,10 +10,11 @@ import { spawnSync } from 'node:child_process';
 const here = dirname(fileURLToPath(import.meta.url));
 const out = resolve(process.argv[2] ?? join(here, '../build/web'));
 
-// Generated modules (font data) must exist before anything imports them.
-const fontData = join(here, 'tools/font-data.mjs');
-if (existsSync(fontData)) {
-  const run = spawnSync(process.execPath, [fontData], { cwd: here, stdio: 'inherit' });
+// Generated modules (font data, sample pictures) must exist before anything imports them.
+for (const tool of ['tools/font-data.mjs', 'tools/photo-data.mjs']) {
+  const script = join(here, tool);
+  if (!existsSync(script)) continue;
+  const run = spawnSync(process.execPath, [script], { cwd: here, stdio: 'inherit' });
   if (run.status !== 0) process.exit(run.status ?? 1);
 }
 

@@ -26,12 +26,14 @@ start() {
 json_has() { python3 -c "import json,sys; doc=json.load(open(sys.argv[1])); sys.exit(0 if ($2) else 1)" "$1"; }
 ended() { wait_for 20 bash -c "! kill -0 $pid 2>/dev/null"; }
 
-# change_in name: as a person would, click the top of the page to select what is there and
-# copy it with Ctrl+D, until the title of the project called name gains its unsaved star.
+# change_in name: as a person would, close the start gallery a fresh start shows (Escape),
+# click the top of the page to select what is there and copy it with Ctrl+D, until the
+# title of the project called name gains its unsaved star.
 change_in() {
   local tries
   for tries in 1 2 3 4; do
     focus_window "$1 - Loomwell 2027" || return 1
+    xdotool key Escape
     eval "$(xdotool search --onlyvisible --name "^$1 - Loomwell 2027\$" getwindowgeometry --shell | head -n 7)"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 200)) click 1
     sleep 0.5

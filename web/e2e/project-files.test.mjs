@@ -21,7 +21,14 @@ async function editor({ init = withoutPickers } = {}) {
   page.on('dialog', (dialog) => dialog.accept());
   await page.goto(editorBrowser.server.url + 'index.html');
   await page.locator('#status').filter({ hasText: 'No unsaved changes' }).waitFor();
+  await keepCurrentPage(page);
   return { page, errors, close: () => context.close() };
+}
+
+// Start-up shows the start gallery; these tests work on the page underneath it.
+async function keepCurrentPage(page) {
+  await page.locator('#galleryOverlay').waitFor();
+  await page.click('#galleryClose');
 }
 
 const tabCount = (page) => page.locator('.pTab').count();
@@ -233,6 +240,7 @@ test('New asks first with unsaved changes; the blank page it starts can be undon
   const { page, close } = await editor();
   await page.click('#ptAdd');
   await page.click('#btnNew');
+  await page.click('.tpl-tile[data-template="blank"]');
   assert.equal(await text(page, '#unsavedBody'), "Your changes to this page aren't saved. Starting from a Blank Canvas replaces the page.");
   await page.click('#unsavedDiscard');
   await page.locator('.pTab').filter({ hasText: 'My Site' }).waitFor();

@@ -168,6 +168,8 @@ test('the editor opens dark; a light choice survives a reload', async () => {
   const theme = () => page.evaluate(() => document.documentElement.dataset.theme);
   assert.equal(await theme(), 'dark');
   assert.equal(await page.locator('#btnTheme').getAttribute('title'), 'Switch to the light theme');
+  // Start-up without a stored choice shows the start gallery over the toolbar.
+  await page.click('#galleryClose');
   await page.click('#btnTheme');
   assert.equal(await theme(), 'light');
   assert.equal(await page.locator('#btnTheme').getAttribute('aria-label'), 'Switch to the dark theme');

@@ -7,7 +7,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { HtmlValidate } from 'html-validate';
 import { buildLink } from '../editor/document/links.js';
-import { makeBlankDocument, makeStarterDocument } from '../editor/project/templates.js';
+import { TEMPLATES } from '../editor/project/template-table.js';
+import { makeBlankDocument, makeStarterDocument, makeTemplateDocument } from '../editor/project/templates.js';
 import { exportCounts, exportFileSet } from '../export/files.js';
 import { fingerprint } from '../export/fingerprint.js';
 import { fileSummary } from '../export/texts.js';
@@ -100,7 +101,7 @@ test('the credit flag decides the comment on every page', () => {
 
 test('every exported page is valid HTML with parseable structured data', async () => {
   const validator = new HtmlValidate({ extends: ['html-validate:standard'] });
-  const sites = [fullSite().doc, onePage(), makeBlankDocument(), makeStarterDocument(), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
+  const sites = [fullSite().doc, onePage(), makeBlankDocument(), makeStarterDocument(), ...TEMPLATES.map(({ key }) => makeTemplateDocument(key)), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
   for (const doc of sites) {
     for (const file of pageFiles(exportFileSet(doc, { credit: true }))) {
       const report = await validator.validateString(file.data);

@@ -27,6 +27,16 @@ export function readStartupChoice(storage, canOpenLast) {
   return 'gallery';
 }
 
+/// Store the start-up choice: "blank", or "last" where offered; "gallery" or anything else removes the key.
+export function storeStartupChoice(storage, choice, canOpenLast) {
+  try {
+    if (choice === 'blank' || (choice === 'last' && canOpenLast)) storage?.setItem(STARTUP_KEY, choice);
+    else storage?.removeItem(STARTUP_KEY);
+  } catch {
+    // A full or refused storage keeps the old choice; nothing to tell the person.
+  }
+}
+
 /// Make the start-up run over its surroundings: `host` (window.LoomwellHost or null), `storage`,
 /// `autosave` ({ find, clear }), `askRestore()` (resolves to 'restore' or 'fresh'), `showGallery()`,
 /// `makeBlankDocument()`, `message(title, text)`, `rememberSystem(system)`.

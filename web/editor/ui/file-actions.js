@@ -14,7 +14,9 @@ import { refreshHistoryButtons, setUpHistoryButtons } from './history-buttons.js
 import { connectShortcuts } from './keys.js';
 import { message } from './message.js';
 import { askRestore } from './restore-dialog.js';
-import { hideStartGallery, showStartGallery, startNew } from './start-gallery.js';
+import { setUpAboutDialog, showAbout } from './about-dialog.js';
+import { hideStartGallery, setUpStartGallery, showStartGallery } from './start-gallery.js';
+import { setUpStartupLists } from './startup-choice.js';
 import { askUnsaved, rememberSystem, setUpUnsavedDialog } from './unsaved-dialog.js';
 
 const byId = (id) => document.getElementById(id);
@@ -44,6 +46,9 @@ export function startProject() {
   });
   whenChanged(() => autosave.schedule());
   setUpButtons();
+  setUpStartGallery();
+  setUpStartupLists();
+  setUpAboutDialog();
   setUpUnsavedDialog();
   setUpHistoryButtons();
   connectShortcuts({ save: () => save(), saveAs: () => save({ ask: true }), undo, redo });
@@ -56,7 +61,7 @@ export function startProject() {
   });
   window.Loomwell = Object.freeze({
     openFile: (hostFile) => { startup.receive(hostFile); },
-    showAbout: () => {},
+    showAbout,
     closeRequested,
     hasUnsavedChanges,
   });
@@ -73,7 +78,7 @@ export function startProject() {
 }
 
 function setUpButtons() {
-  byId('btnNew').addEventListener('click', () => startNew());
+  byId('btnNew').addEventListener('click', () => showStartGallery());
   byId('btnOpen').addEventListener('click', () => open());
   byId('btnSave').addEventListener('click', () => save());
   byId('btnSaveAs').addEventListener('click', () => save({ ask: true }));
