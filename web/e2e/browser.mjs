@@ -51,3 +51,18 @@ export function useBuiltEditor() {
   });
   return handle;
 }
+
+/// Open the built editor in a fresh context on a site document handed over as the launch file.
+/// Resolves to { tab, errors, close }: errors collects the page's uncaught errors.
+export async function openEditorOn(handle, doc, viewport = { width: 1440, height: 900 }) {
+  const context = await handle.browser.newContext({ viewport });
+  const tab = await context.newPage();
+  const errors = [];
+  tab.on('pageerror', (error) => errors.push(error.message));
+  await tab.addInitScript((fileText) => {
+    window.LoomwellHost = { launchFile: async () => ({ name: 'site.loomwell', text: fileText }), ready() {} };
+  }, JSON.stringify(doc));
+  await tab.goto(handle.server.url + 'index.html');
+  await tab.locator('#canvas [data-section-id]').first().waitFor();
+  return { tab, errors, close: () => context.close() };
+}
