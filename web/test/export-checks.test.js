@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { TEMPLATE_ADDRESS, buildLink } from '../editor/document/links.js';
 import { placeholderPicture } from '../editor/document/pictures.js';
 import { FOOTER_PLACE, placePhrase, quotedWords } from '../export/checks/places.js';
+import { layOver, readAnchor, readPhotoLayers, readRgb } from '../export/checks/css-values.js';
 import { quickChecks } from '../export/checks/quick.js';
 import { readabilityMessages } from '../export/checks/readability-messages.js';
 import { button, card, image, page, picture, section, site, text } from './export-sites.js';
@@ -65,7 +66,7 @@ test('words are quoted whole up to six, else cut to six with "…"', () => {
 });
 
 test('every other quick check gives its message in its place in the list', () => {
-  const one = (rows, settings = {}, extra = []) => site({ ...tidy, ...settings }, [page('Home', [section(rows, { id: 'sec-1' })], { id: 'home' }), ...extra]);
+  const one = (rows, settings = {}) => site({ ...tidy, ...settings }, [page('Home', [section(rows, { id: 'sec-1' })], { id: 'home' })]);
   const directions = buildLink('directions', TEMPLATE_ADDRESS);
   const cases = [
     ['deleted page', one([[button('page:gone'), button('page:gone')]]), ['2 buttons point at pages that have been deleted.']],
@@ -145,4 +146,19 @@ test('readability findings are sorted, placed on their page and section, and cut
     '"Word 2" in the top section is hard to read on its background.',
     '3 more pieces of text are hard to read too.',
   ]);
+});
+
+test('computed colours, photo layers and anchors are read as both engines write them', () => {
+  const photo = 'data:image/png;base64,iVBORw0KGgo=';
+  assert.deepEqual(readRgb('rgb(12, 34, 56)'), [12, 34, 56, 1]);
+  assert.deepEqual(readRgb('rgba(0, 0, 0, 0.45)'), [0, 0, 0, 0.45]);
+  assert.deepEqual(readRgb('rgb(0 0 0 / 0.5)'), [0, 0, 0, 0.5]);
+  assert.equal(readRgb('color(srgb 1 0 0)'), null);
+  assert.deepEqual(readPhotoLayers(`linear-gradient(rgba(0, 0, 0, 0.45), rgba(0, 0, 0, 0.45)), url("${photo}")`),
+    { url: photo, overlay: [0, 0, 0, 0.45] });
+  assert.deepEqual(readPhotoLayers(`url(${photo})`), { url: photo, overlay: null });
+  assert.equal(readPhotoLayers('none'), null);
+  const anchors = [['0% 0%, 30% 70%', { x: 0.3, y: 0.7 }], ['25%', { x: 0.25, y: 0.25 }], ['', { x: 0.5, y: 0.5 }], ['right bottom', { x: 1, y: 1 }]];
+  for (const [position, anchor] of anchors) assert.deepEqual(readAnchor(position), anchor, position);
+  assert.deepEqual(layOver([0, 0, 0, 0.5], [255, 255, 255]), [127.5, 127.5, 127.5]);
 });

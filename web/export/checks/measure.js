@@ -6,10 +6,10 @@ import { FOOTER_PLACE } from './places.js';
 import { layOver, readAnchor, readPhotoLayers, readRgb } from './css-values.js';
 import { photoContrast } from './photo-sampling.js';
 
-/// Holds the lowest acceptable contrast of body text and ordinary buttons.
-export const NORMAL_THRESHOLD = 4.5;
-/// Holds the lowest acceptable contrast of headings, subheadings and large buttons.
-export const LARGE_THRESHOLD = 3;
+// The lowest acceptable contrast of body text and ordinary buttons, and of headings,
+// subheadings and large buttons.
+const NORMAL_THRESHOLD = 4.5;
+const LARGE_THRESHOLD = 3;
 /// Holds the layout width at which headings must fit.
 export const PHONE_WIDTH = 390;
 

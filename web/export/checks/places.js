@@ -16,8 +16,8 @@ export function countAt(counter, place) {
   counter.places.set(place, (counter.places.get(place) ?? 0) + 1);
 }
 
-/// Give a page's name as messages show it: trimmed, or "Untitled page" when blank.
-export function pageLabel(page) {
+// A page's name as messages show it: trimmed, or "Untitled page" when blank.
+function pageLabel(page) {
   const name = typeof page?.name === 'string' ? page.name.trim() : '';
   return name || 'Untitled page';
 }

@@ -3,8 +3,8 @@ import { builderName, sectionType } from '../../editor/document/sections.js';
 import { pageList, sectionsOf, sharedFooter } from '../../editor/document/tree.js';
 import { FOOTER_PLACE, isMultiPage, placePhrase, quotedWords } from './places.js';
 
-/// Holds how many findings of one kind are listed whole; beyond it the first three and a "more" line.
-export const LIST_LIMIT = 4;
+// How many findings of one kind are listed whole; beyond it the first three and a "more" line.
+const LIST_LIMIT = 4;
 
 // The finding's section and its index on its page; the shared footer has no index.
 function sectionOf(doc, finding) {
@@ -18,8 +18,8 @@ function sectionOf(doc, finding) {
   return index >= 0 ? { section: sections[index], index } : null;
 }
 
-/// Say where on its page a finding is: "in the top section", "in the footer", "in the … section", "in section N from the top".
-export function placeInPage(doc, finding) {
+// Where on its page a finding is: "in the top section", "in the footer", "in the … section", "in section N from the top".
+function placeInPage(doc, finding) {
   const found = sectionOf(doc, finding);
   if (!found) return 'on the page';
   if (found.index === 0) return 'in the top section';

@@ -6,8 +6,8 @@ import { PHONE_WIDTH, measurePage } from './measure.js';
 import { photoStore } from './photo-sampling.js';
 import { readabilityMessages } from './readability-messages.js';
 
-/// Holds the layout widths each page is measured at, in this order.
-export const LAYOUT_WIDTHS = [1280, PHONE_WIDTH];
+// The layout widths each page is measured at, in this order.
+const LAYOUT_WIDTHS = [1280, PHONE_WIDTH];
 const FRAME_HEIGHT = 900;
 const LOAD_TIMEOUT_MS = 8000;
 
