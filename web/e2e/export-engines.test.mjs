@@ -4,18 +4,23 @@
 import '../test/support/dom.js';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 import { HtmlValidate } from 'html-validate';
 import { editorTest, desktopTest, withoutShell } from './driver/engines.mjs';
+import { waitUntil } from './driver/webdriver.mjs';
 import { makeBlankDocument } from '../editor/project/templates.js';
 import { exportFileSet } from '../export/files.js';
 import { pngPicture } from '../test/render-fixtures.js';
 import { button, image, page, section, text } from '../test/export-sites.js';
 
 const run = promisify(execFile);
+// GTK's file chooser reads its settings from a key file the test writes (see useFolderView):
+// it must open on a folder, since from its Recent view a typed folder cannot be chosen.
+process.env.GSETTINGS_BACKEND = 'keyfile';
 const coloured = (words, variant, color) => ({ ...text(words, variant), props: { text: words, variant, color } });
 const onPhoto = (shade, words) => section([[text(words)]], {
   textTone: 'light',
@@ -56,13 +61,20 @@ editorTest('the readability checks measure colours, photos and phone widths alik
   ]);
 }, { engineSensitive: true, skip: withoutShell });
 
+// Make the program's GTK file chooser open on a folder rather than on its Recent view.
+async function useFolderView(program) {
+  const folder = join(program.home, 'config', 'glib-2.0', 'settings');
+  await mkdir(folder, { recursive: true });
+  await writeFile(join(folder, 'keyfile'), "[org/gtk/settings/file-chooser]\nstartup-mode='cwd'\n");
+}
+
 // Answer GTK's folder dialog as a person would: type the folder's path and press Enter.
 async function chooseFolder(folder) {
   const title = '^Choose a folder for your website$';
   const focus = `until xdotool search --onlyvisible --name '${title}' windowfocus --sync 2>/dev/null; do sleep 0.2; done`;
   await run('timeout', ['30', 'sh', '-c', focus]);
-  for (const step of [['key', 'ctrl+l'], ['type', folder], ['key', 'Return']]) {
-    await new Promise((resolve) => setTimeout(resolve, 300));
+  for (const step of [['key', 'ctrl+l'], ['type', `${folder}/`], ['key', 'Return']]) {
+    await sleep(1000);
     await run('xdotool', step);
   }
 }
@@ -72,7 +84,7 @@ async function exportInto(program, folder) {
   await program.click('#btnExport');
   await program.click('#exportGo');
   await chooseFolder(folder);
-  await program.waitFor(() => document.getElementById('msgDialog').open);
+  await waitUntil(() => program.evaluate(() => document.getElementById('msgDialog').open), { seconds: 60, what: 'the export message' });
   const shown = { title: await program.text('#msgTitle'), text: await program.text('#msgBody') };
   await program.evaluate(() => document.getElementById('msgDialog').close());
   return shown;
@@ -83,7 +95,7 @@ async function readOnly(folder) {
   if (process.getuid() === 0) {
     await run('mount', ['--bind', folder, folder]);
     await run('mount', ['-o', 'remount,ro,bind', folder]);
-    return () => run('umount', [folder]);
+    return () => run('umount', ['--lazy', folder]);
   }
   await run('chmod', ['0555', folder]);
   return () => run('chmod', ['0755', folder]);
@@ -91,6 +103,7 @@ async function readOnly(folder) {
 
 desktopTest('Export writes the website into the folder chosen in GTK\'s dialog; a read-only folder is refused', async (program) => {
   const doc = plumberSite();
+  await useFolderView(program);
   await openSite(program, doc);
   const scratch = await mkdtemp(join(tmpdir(), 'loomwell-export-'));
   try {
@@ -101,7 +114,7 @@ desktopTest('Export writes the website into the folder chosen in GTK\'s dialog; 
     assert.match(shown.text, /^Your website was saved as index\.html, prices\.html, style\.css and a photos folder with 3 pictures in it\./);
 
     const expected = exportFileSet(doc, { credit: true });
-    const written = [...await readdir(site), ...(await readdir(join(site, 'photos'))).map((name) => `photos/${name}`)];
+    const written = [...(await readdir(site)).filter((name) => name !== 'photos'), ...(await readdir(join(site, 'photos'))).map((name) => `photos/${name}`)];
     assert.deepEqual(written.sort(), expected.map((file) => file.name).sort());
     for (const file of expected) {
       assert.ok((await readFile(join(site, file.name))).equals(Buffer.from(file.data)), `${file.name} holds what the export made`);
