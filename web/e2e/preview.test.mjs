@@ -2,7 +2,7 @@
 // and the export dialog with its ZIP download.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor } from './browser.mjs';
 import { button, page, picture, section, site, text, image } from '../test/export-sites.js';
 
 const shots = process.env.LOOMWELL_SHOTS;
@@ -16,18 +16,10 @@ const doc = site({ siteName: 'Luna', nav: { enabled: true } }, [
   page('Prices', [section([[text('Cheap')]])], { id: 'pg-prices', inNav: true, navLabel: 'Prices' }),
 ]);
 
-async function openEditor(viewport = { width: 1440, height: 900 }) {
-  const context = await editorBrowser.browser.newContext({ viewport });
-  const tab = await context.newPage();
-  const errors = [];
-  tab.on('pageerror', (error) => errors.push(error.message));
-  await tab.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
-  }, JSON.stringify(doc));
-  await tab.goto(editorBrowser.server.url + 'index.html');
-  await tab.locator('#canvas [data-section-id]').first().waitFor();
-  return { tab, errors, close: () => context.close() };
-}
+const openEditor = async (viewport) => {
+  const { page: tab, errors, close } = await openEditorWith(editorBrowser, doc, { viewport });
+  return { tab, errors, close };
+};
 
 const frameScroll = (tab) => tab.frameLocator('#previewFrame').locator('html').evaluate(() => window.scrollY);
 const shownPage = async (tab) => ({

@@ -3,8 +3,8 @@
 import { deflateSync } from 'node:zlib';
 import { crc32 } from '../export/crc32.js';
 
-// A PNG as a base64 data URI, shaded diagonally from one colour to another, standing in for a photo.
-function pngPicture(width, height, from, to = from) {
+/// Make a PNG as a base64 data URI, shaded diagonally from one colour to another, standing in for a photo.
+export function pngPicture(width, height, from, to = from) {
   const chunk = (type, data) => {
     const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
     const out = Buffer.alloc(body.length + 8);

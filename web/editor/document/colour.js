@@ -63,19 +63,28 @@ function channelsOf(colour) {
   return [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
 }
 
-/// Compute the relative luminance of a colour as WCAG 2 defines it.
-export function relativeLuminance(colour) {
-  const [r, g, b] = channelsOf(colour).map((c) => {
+/// Compute the relative luminance, as WCAG 2 defines it, of red, green and blue from 0 to 255.
+export function channelLuminance(red, green, blue) {
+  const [r, g, b] = [red, green, blue].map((c) => {
     const s = c / 255;
     return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
   });
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
+/// Compute the relative luminance of a colour as WCAG 2 defines it.
+export function relativeLuminance(colour) {
+  return channelLuminance(...channelsOf(colour));
+}
+
+/// Compute the WCAG 2 contrast ratio of two relative luminances.
+export function luminanceContrast(la, lb) {
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
 /// Compute the WCAG 2 contrast ratio of two colours.
 export function contrastRatio(a, b) {
-  const [la, lb] = [relativeLuminance(a), relativeLuminance(b)];
-  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+  return luminanceContrast(relativeLuminance(a), relativeLuminance(b));
 }
 
 /// Compute the perceived brightness (299 R + 587 G + 114 B) / 1000 of a colour, 0 to 255.

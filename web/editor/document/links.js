@@ -9,6 +9,9 @@ export const WHATSAPP_ADDRESS = 'https://wa.me/';
 /// Holds Google Maps' directions address, to which the URI-encoded destination is appended.
 export const DIRECTIONS_ADDRESS = 'https://www.google.com/maps/dir/?api=1&destination=';
 
+/// Holds the street address the templates put into their Directions buttons, for the person to replace.
+export const TEMPLATE_ADDRESS = '123 Your Street, Your Town';
+
 const whatsappPattern = /^https?:\/\/wa\.me\/(\d+)\/?$/i;
 const directionsPattern = /^https:\/\/www\.google\.com\/maps\/dir\/\?api=1&destination=([^&#\s]*)$/i;
 const searchPattern = /^https:\/\/www\.google\.com\/maps\/search\/([^/?#\s]+)\/?$/i;

@@ -6,6 +6,7 @@ import { writingOptions } from '../../export/download.js';
 import { includesCredit, siteSettings } from '../document/settings.js';
 import { edit } from '../edit.js';
 import { state } from '../state.js';
+import { checkReadability, showQuickFindings } from './export-findings.js';
 import { message } from './message.js';
 
 // One list item per file entry; a note alone (the "and N more pages" line) stands without a name.
@@ -22,12 +23,16 @@ function fileItem({ name, note }) {
   return item;
 }
 
-/// Open the export dialog with the files the export will write and the credit choice.
+/// Open the export dialog with the files the export will write, the credit choice and the
+/// findings of the export checks, the slower ones joining when they are ready.
 export function openExportDialog() {
   const { pageNames, photoCount } = exportCounts(state.doc);
+  const dialog = document.getElementById('exportDialog');
   document.getElementById('exportFiles').replaceChildren(...dialogFileList(pageNames, STYLE_SHEET, photoCount).map(fileItem));
   document.getElementById('exportCredit').checked = includesCredit(siteSettings(state.doc));
-  document.getElementById('exportDialog').showModal();
+  const quick = showQuickFindings(state.doc);
+  dialog.showModal();
+  checkReadability(state.doc, quick, dialog);
 }
 
 // Stores the credit choice as one undo step when it changed, then writes the files.

@@ -2,9 +2,8 @@
 import { navSettings, siteSettings } from '../../editor/document/settings.js';
 import { buttonItems } from '../../editor/document/tree.js';
 import { isNonBlank, isPlainObject } from '../../editor/document/values.js';
-import { guessLinkKind, readLink } from '../../editor/document/links.js';
+import { TEMPLATE_ADDRESS, guessLinkKind, readLink } from '../../editor/document/links.js';
 
-const TEMPLATE_ADDRESS = '123 Your Street, Your Town';
 const ADDRESS_LIMIT = 200;
 
 function menuBarButton(settings) {
