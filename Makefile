@@ -24,6 +24,7 @@ install: build
 
 bench: build
 	cmake --build $(BUILD) --target bench-bare-window
+	cd bench/tools && npm ci --no-audit --no-fund
 	bash bench/run
 
 clean:
