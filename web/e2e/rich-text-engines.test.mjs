@@ -1,0 +1,70 @@
+// The text panel's rich text box in Chromium and in the real program: selecting words and pressing
+// the tool bar's buttons runs the engine's own editing commands, which differ between engines.
+import assert from 'node:assert/strict';
+import { editorTest } from './driver/engines.mjs';
+
+const site = (words) => ({
+  formatVersion: 2, edition: 2027,
+  site: { settings: { siteName: 'Luna' }, pages: [{ id: 'home', name: 'Home', sections: [
+    { id: 'sec-a', background: { type: 'color', value: '#ffffff' }, padding: 'medium', rows: [{ id: 'row-a', elements: [
+      { id: 'el-t', type: 'text', colSpan: 12, props: { text: words, variant: 'body' } },
+    ] }] },
+  ] }] },
+});
+
+// Open the site, select its text and wait for the rich text box in the panel.
+async function openText(editor, words) {
+  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site(words)));
+  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-t"]'));
+  await editor.click('#canvas [data-el-id="el-t"]');
+  await editor.waitFor(() => document.querySelector('#propBody .richBox'));
+}
+
+// Select the given words inside the box, as a person's drag over them would.
+async function selectWords(editor, wanted) {
+  await editor.click('#propBody .richBox');
+  await editor.evaluate((words) => {
+    const box = document.querySelector('#propBody .richBox');
+    const walker = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
+    const texts = [];
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) texts.push(node);
+    const point = (at) => {
+      for (const node of texts) {
+        if (at <= node.data.length) return [node, at];
+        at -= node.data.length;
+      }
+      throw new Error('past the end');
+    };
+    const from = texts.map((node) => node.data).join('').indexOf(words);
+    const range = document.createRange();
+    range.setStart(...point(from));
+    range.setEnd(...point(from + words.length));
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+  }, wanted);
+}
+
+const canvasWords = (editor) => editor.evaluate(() => document.querySelector('#canvas [data-el-id="el-t"] .cw-text, #canvas [data-el-id="el-t"]').innerHTML);
+
+editorTest('the B button makes the selected words bold on the canvas, and Undo takes it back', async (editor) => {
+  await openText(editor, 'Warm bread');
+  await selectWords(editor, 'Warm');
+  await editor.click('[data-rich="bold"]');
+  await editor.waitFor(() => /<(strong|b)>Warm<\/(strong|b)>/.test(document.querySelector('#canvas [data-el-id="el-t"]').innerHTML));
+  await editor.click('#btnUndo');
+  await editor.waitFor(() => !/<(strong|b)>/.test(document.querySelector('#canvas [data-el-id="el-t"]').innerHTML));
+  assert.match(await canvasWords(editor), /Warm bread/);
+}, { engineSensitive: true });
+
+editorTest('removing the colour from part of a coloured phrase leaves the rest coloured and no empty span', async (editor) => {
+  await openText(editor, '<span style="color:#8f3b2d">warm fresh bread</span>');
+  await selectWords(editor, 'fresh');
+  await editor.click('[data-rich="color"]');
+  await editor.waitFor(() => !document.getElementById('wordColorPop').hidden);
+  await editor.click('[data-wordcolor="none"]');
+  await editor.waitFor(() => document.getElementById('wordColorPop').hidden);
+  const box = await editor.html('#propBody .richBox');
+  assert.doesNotMatch(box, /<span>|<font|fe01fe/i);
+  const words = await canvasWords(editor);
+  assert.match(words, /<span style="color: ?#8f3b2d;?">warm <\/span>fresh<span style="color: ?#8f3b2d;?"> bread<\/span>/);
+}, { engineSensitive: true });
