@@ -82,6 +82,8 @@ async function chooseFolder(folder) {
 // Export through the dialog into the folder; gives the message the editor showed.
 async function exportInto(program, folder) {
   await program.click('#btnExport');
+  // As a person does: press Export once the dialog shows what it found.
+  await program.waitFor(() => document.getElementById('exportDialog').open && document.getElementById('exportChecking').hidden);
   await program.click('#exportGo');
   await chooseFolder(folder);
   await waitUntil(() => program.evaluate(() => document.getElementById('msgDialog').open), { seconds: 60, what: 'the export message' });
