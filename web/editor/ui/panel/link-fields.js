@@ -12,16 +12,16 @@ import { state } from '../../state.js';
 import { contactIcon, contactIconLabel } from '../../../render/styles/contact-icons.js';
 import { linkPlace, pageEntries, placeEntries } from '../link-places.js';
 import { defineFields } from './framework.js';
-import { field, note, select, textInput } from './markup.js';
+import { checkField, field, note, select, textInput } from './markup.js';
 
 const NO_LINK_NOTE = 'A click on the picture can take a visitor to a page, a phone call, WhatsApp and more.';
 // Per kind: its choice in the list, and for the kinds typed into a field its label, placeholder, note and field attributes.
 const KINDS = {
-  web: { choice: 'A web page', label: 'Web address', placeholder: 'www.example.com', attrs: 'inputmode="url"', note: () => 'Just the address is enough. The https:// is added for you.' },
+  web: { choice: 'A web page', label: 'Web address', placeholder: 'www.example.com', attrs: 'inputmode="url"', note: () => note('Just the address is enough. The https:// is added for you.') },
   section: { choice: 'A section on this page' },
-  phone: { choice: 'A phone number', label: 'Phone number', placeholder: '+36 1 234 5678', attrs: 'inputmode="tel"', note: () => 'On a phone, tapping this starts a call.' },
+  phone: { choice: 'A phone number', label: 'Phone number', placeholder: '+36 1 234 5678', attrs: 'inputmode="tel"', note: () => note('On a phone, tapping this starts a call.') },
   whatsapp: { choice: 'A WhatsApp chat', label: 'WhatsApp number', placeholder: '+36 20 123 4567', attrs: 'inputmode="tel"', note: (link) => whatsappNote(link) },
-  email: { choice: 'An email address', label: 'Email address', placeholder: 'name@example.com', attrs: 'inputmode="email"', note: () => "Tapping this opens the visitor's email program." },
+  email: { choice: 'An email address', label: 'Email address', placeholder: 'name@example.com', attrs: 'inputmode="email"', note: () => note("Tapping this opens the visitor's email program.") },
   directions: { choice: 'Directions to an address', label: 'Address', placeholder: 'Fő utca 12, Budapest', attrs: 'maxlength="200"', note: (link) => mapsNote(link) },
 };
 const WITH_ICON = new Set(['phone', 'whatsapp', 'email', 'directions']);
@@ -79,10 +79,6 @@ function kindChoices(doc, image) {
   return image ? [['none', 'No link'], ...kinds] : kinds;
 }
 
-function checkBox(key, label, checked) {
-  return `<div class="field check"><label><input type="checkbox" data-field="${key}"${checked ? ' checked' : ''}> ${escapeHtml(label)}</label></div>`;
-}
-
 function sectionFields(doc, item) {
   const href = typeof item.link === 'string' ? item.link : '';
   const place = linkPlace(doc, state.pageId, href);
@@ -114,10 +110,10 @@ export function linkFieldsMarkup(target, { image = false, button = false } = {})
     const about = KINDS[kind];
     const input = textInput('linkvalue', readLink(item.link, kind), `placeholder="${escapeHtml(about.placeholder)}" ${about.attrs} spellcheck="false" autocomplete="off"`);
     html += field(about.label, input, about.note(item.link));
-    if (kind === 'web') html += checkBox('newtab', 'Open in a new tab', item.openInNewTab === true);
+    if (kind === 'web') html += checkField('newtab', 'Open in a new tab', item.openInNewTab === true);
   }
   const icon = button && WITH_ICON.has(kind) ? contactIcon(kind) : null;
-  if (icon) html += checkBox('btnicon', contactIconLabel(icon), item.icon !== false);
+  if (icon) html += checkField('btnicon', escapeHtml(contactIconLabel(icon)), item.icon !== false);
   return html;
 }
 
