@@ -38,7 +38,10 @@ editorTest('a project with pictures is backed up, and the next start offers it b
   const place = await editor.waitFor(backupPlace);
   if (editor.engine === 'webkit') assert.equal(place, 'IndexedDB', 'too large for local storage in WebKitGTK');
 
-  await editor.restart();
+  // The next start: the program itself in WebKitGTK; a reload in Chromium, which hands a closed
+  // page's last local storage writes to other pages only after a while.
+  if (editor.engine === 'webkit') await editor.restart();
+  else await editor.reload();
   await editor.waitFor(() => document.getElementById('restoreDialog')?.open);
   await editor.click('#restoreYes');
   await editor.waitFor(() => document.getElementById('fileName').innerText.includes('Recovered work, not saved yet'));
