@@ -64,22 +64,21 @@ editorTest('a click places the caret and typed text and shortcuts reach the page
   assert.equal(await editor.evaluate(() => getSelection().toString()), 'Café au noir');
 }, { engineSensitive: true });
 
-// Engine difference: Ctrl+Z in an editable element undoes the typing natively in
-// Chromium; WebKitGTK delivers the keydown and changes nothing (real X keys
-// alike), so the editor has to handle its undo shortcut itself. The undo and
-// redo commands of the document work in both.
-editorTest('undo of typing: Ctrl+Z is native only in Chromium, the undo command works in both', async (editor) => {
+// Engine difference: WebKitGTK binds no key to undoing typing in an editable element (it
+// delivers the keydown and changes nothing, real X keys alike); Chromium does it natively.
+// The editor's shortcuts run the engine's undo command for Ctrl+Z in anything editable, so
+// the key undoes the typing in both; the undo and redo commands themselves work in both.
+editorTest('undo of typing: Ctrl+Z undoes it in both engines, through the undo command', async (editor) => {
   await openFixture(editor);
   await editor.click('#box');
   await editor.type('Open daily');
   await editor.press('Control+z');
   assert.ok((await editor.evaluate(() => window.__keys)).includes('Control+z'));
-  const afterShortcut = { chromium: '', webkit: 'Open daily' };
-  assert.equal(await editor.text('#box'), afterShortcut[editor.engine]);
-  await editor.evaluate(() => document.execCommand('undo'));
   assert.equal(await editor.text('#box'), '');
   await editor.evaluate(() => document.execCommand('redo'));
   assert.equal(await editor.text('#box'), 'Open daily');
+  await editor.evaluate(() => document.execCommand('undo'));
+  assert.equal(await editor.text('#box'), '');
 }, { engineSensitive: true });
 
 editorTest('an HTML drag and drop completes with the real pointer', async (editor) => {

@@ -57,6 +57,18 @@ export function clickCanvas(event) {
   return section ? select('section', section.dataset.sectionId) : select(null);
 }
 
+/// Keep the browser's own word selection out of a double click on the canvas: the editor answers
+/// it, and an edit it starts puts the caret at the end of the words.
+export function pressOnCanvas(event) {
+  if (event.detail >= 2 && !state.preview && !state.inPlace?.node?.contains(event.target)) event.preventDefault();
+}
+
+/// Forget the last canvas click when the pointer presses anywhere else: clicks with another in
+/// between are no double click.
+export function pressOutsideCanvas(event) {
+  if (!(event.target instanceof Node) || !document.getElementById('canvas')?.contains(event.target)) state.lastClick = null;
+}
+
 /// Select the whole website when the click lands beside the page, except while previewing.
 export function clickBesideCanvas(event) {
   if (event.target === event.currentTarget && !state.preview) select(null);

@@ -99,6 +99,8 @@ export function startInPlaceEdit(elementNode) {
   node.addEventListener('keydown', (event) => pressed(record, event));
   node.addEventListener('blur', () => blurred(record));
   caretToEnd(node);
+  // The engine's own word selection of the double click that started the edit may come after it.
+  node.addEventListener('dblclick', () => { if (state.inPlace === record) caretToEnd(node); }, { once: true });
   if (!isButton) setActiveRichNode(node);
 }
 

@@ -4,7 +4,7 @@ import { choosePhoto } from '../pictures/photo-pick.js';
 import { connectView } from '../state.js';
 import { redrawCanvas, whenRedrawn } from './canvas.js';
 import { writeHeadStyle } from './canvas-styles.js';
-import { clickBesideCanvas, clickCanvas } from './clicks.js';
+import { clickBesideCanvas, clickCanvas, pressOnCanvas, pressOutsideCanvas } from './clicks.js';
 import { setUpExportDialog } from './export-dialog.js';
 import { setUpCanvasDragging } from './drag.js';
 import { endInPlaceEdit, startInPlaceEdit } from './in-place.js';
@@ -43,6 +43,8 @@ export function startShell() {
   setUpLinkDialog();
   setUpRichText();
   document.getElementById('canvas').addEventListener('click', clickCanvas);
+  document.getElementById('canvas').addEventListener('mousedown', pressOnCanvas);
+  document.addEventListener('pointerdown', pressOutsideCanvas, true);
   document.getElementById('canvasWrap').addEventListener('click', clickBesideCanvas);
   document.addEventListener('keydown', pressKey);
   document.addEventListener('paste', pastePlainText);
