@@ -92,7 +92,13 @@ close_window() { wmctrl -F -c "$1"; }
 
 # open_test_page address: on the start page of the test program, type the
 # address of a test page (relative, with any query) and go there.
+# The window may show before its page takes keys, so typing that went nowhere is tried again.
 open_test_page() {
   wait_for 20 window_named 'Loomwell test pages' || return 1
-  focus_window 'Loomwell test pages' && xdotool type "$1" && xdotool key Return
+  local try
+  for try in 1 2 3; do
+    focus_window 'Loomwell test pages' && xdotool key ctrl+a && xdotool type "$1" && xdotool key Return
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Loomwell test pages\$' >/dev/null 2>&1" && return 0
+  done
+  return 1
 }
