@@ -1,7 +1,7 @@
 // Desktop flows through the real host: the automation build of the program,
 // driven by WebKitWebDriver on the test display (see host/tests/page-webkit.sh).
 import assert from 'node:assert/strict';
-import { desktopTest, withoutShell } from './driver/engines.mjs';
+import { desktopTest } from './driver/engines.mjs';
 import { moveTo } from './driver/screen.mjs';
 
 desktopTest('the program starts on the editor with the window title "Loomwell 2027"', async (program) => {
@@ -24,7 +24,7 @@ desktopTest('WebDriver finds the toolbar', async (program) => {
   const rect = await program.session.command('GET', `/element/${toolbar}/rect`);
   assert.ok(rect.width > 900 && rect.height >= 62, JSON.stringify(rect));
   assert.equal(rect.y, 0);
-}, { skip: withoutShell });
+});
 
 // Hide the start gallery if start-up showed it, as the person would with its close button.
 async function closeStartGallery(program) {
@@ -46,4 +46,4 @@ desktopTest('the theme chosen in the editor survives a restart of the program', 
   await program.restart();
   assert.equal(await program.attribute('html', 'data-theme'), 'light');
   assert.equal(await program.attribute('#btnTheme', 'title'), 'Switch to the dark theme');
-}, { skip: withoutShell });
+});

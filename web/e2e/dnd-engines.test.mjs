@@ -1,7 +1,7 @@
 // Dragging and resizing with the real pointer in both engines: in the real program the drags go
 // through X input, since WebKitGTK completes an HTML drag only for real pointer events.
 import assert from 'node:assert/strict';
-import { editorTest, withoutShell } from './driver/engines.mjs';
+import { editorTest } from './driver/engines.mjs';
 
 const text = (id, words, colSpan = 12) => ({ id, type: 'text', colSpan, props: { text: words, variant: 'body' } });
 const row = (id, ...elements) => ({ id, elements });
@@ -40,14 +40,14 @@ editorTest('a palette Text dropped between two rows lands there', async (editor)
   const [first, added, ...rest] = await rows(editor);
   assert.deepEqual([first, ...rest], ['el-1:12', 'el-2:12', 'el-h1:6 el-h2:6']);
   assert.equal((await editor.text(`#canvas [data-el-id="${added.split(':')[0]}"]`)).trim(), 'Write something here.');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('an element dragged beside the elements of another row moves into it', async (editor) => {
   await openSite(editor);
   await editor.drag('#canvas [data-el-id="el-1"]', '#canvas [data-el-id="el-h2"]', { x: 0.8, y: 0.5 });
   await editor.waitFor(() => !document.querySelector('#canvas [data-el-id="el-1"][data-drag-self], #canvas .dz-sides'));
   assert.deepEqual(await rows(editor), ['el-2:12', 'el-h1:4 el-h2:4 el-1:4']);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a column resize with the real pointer changes the widths', async (editor) => {
   await openSite(editor);
@@ -63,4 +63,4 @@ editorTest('a column resize with the real pointer changes the widths', async (ed
   assert.equal(await editor.attribute('#canvas [data-el-id="el-h1"]', 'data-selected'), 'true');
   await editor.click('#btnUndo');
   assert.deepEqual(await rows(editor), ['el-1:12', 'el-2:12', 'el-h1:6 el-h2:6']);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });

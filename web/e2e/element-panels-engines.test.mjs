@@ -1,7 +1,7 @@
 // Typing in the element panels in both engines: a new button's words join the adding as one
 // undo step, and a picture's description reaches the page as it is typed.
 import assert from 'node:assert/strict';
-import { editorTest, withoutShell } from './driver/engines.mjs';
+import { editorTest } from './driver/engines.mjs';
 import { elementsSite } from './element-panels-site.mjs';
 
 async function openSite(editor) {
@@ -24,7 +24,7 @@ editorTest('the words typed into a button just added name it, and one undo takes
   await editor.click('#btnUndo');
   await editor.waitFor(() => document.querySelectorAll('#canvas [data-el-id="el-one"] a.cw-btn').length === 1);
   assert.deepEqual(await buttonWords(editor), ['Call']);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a picture\'s description reaches the page as it is typed', async (editor) => {
   await openSite(editor);
@@ -36,4 +36,4 @@ editorTest('a picture\'s description reaches the page as it is typed', async (ed
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-img"] img')?.alt === 'Latte art by the window');
   assert.equal(await editor.evaluate(() => document.querySelector('#propBody [data-field="alt"]') === document.activeElement), true,
     'the field keeps the focus while the page follows');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 import { HtmlValidate } from 'html-validate';
-import { editorTest, desktopTest, withoutShell } from './driver/engines.mjs';
+import { editorTest, desktopTest } from './driver/engines.mjs';
 import { waitUntil } from './driver/webdriver.mjs';
 import { makeBlankDocument } from '../editor/project/templates.js';
 import { exportFileSet } from '../export/files.js';
@@ -59,7 +59,7 @@ editorTest('the readability checks measure colours, photos and phone widths alik
     'On the Home page, "Darkened white photo" in section 3 from the top is hard to read on the photo behind it.',
     'On the Home page, the heading "Unblockableradiatorservicingexperts" in the top section is too wide for a phone screen. Try a smaller Text size or a shorter word.',
   ]);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 // Make the program's GTK file chooser open on a folder rather than on its Recent view.
 async function useFolderView(program) {
@@ -140,4 +140,4 @@ desktopTest('Export writes the website into the folder chosen in GTK\'s dialog; 
   } finally {
     await rm(scratch, { recursive: true, force: true });
   }
-}, { skip: withoutShell });
+});

@@ -1,7 +1,7 @@
 // Typing straight on the canvas, as a person does it, in both engines: a double click on a
 // text or a button, typing, Escape, a click away, paste, Enter and undo.
 import assert from 'node:assert/strict';
-import { editorTest, withoutShell } from './driver/engines.mjs';
+import { editorTest } from './driver/engines.mjs';
 
 const text = (id, words, variant = 'body') => ({ id, type: 'text', colSpan: 12, props: { text: words, variant } });
 const fixtureSite = {
@@ -52,7 +52,7 @@ editorTest('typing on a text after a double click reaches the document; Escape e
   assert.equal(await editor.evaluate(() => window.Loomwell.hasUnsavedChanges()), true);
   await editor.press('Control+z');
   assert.equal(await canvasText(editor, 'el-head'), 'Fresh bread');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a click away ends the edit; Enter in a text makes a new line and pasted HTML arrives as plain text', async (editor) => {
   await openFixture(editor);
@@ -71,7 +71,7 @@ editorTest('a click away ends the edit; Enter in a text makes a new line and pas
   assert.match(html, /Open daily(<\/p>)?\s*(<br>|<\/?p>)+\s*From 8 till 6/);
   assert.doesNotMatch(html, /<b[ >]|<img|script|style=/);
   assert.equal(await editor.evaluate(() => window.__ran ?? null), null);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest("Escape while typing a phone button's words keeps them, and its phone icon comes back", async (editor) => {
   await openFixture(editor);
@@ -88,4 +88,4 @@ editorTest("Escape while typing a phone button's words keeps them, and its phone
   await editor.press('Enter');
   assert.equal(await editing(editor), false);
   assert.equal(await canvasText(editor, 'el-call'), 'Call us today!');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });

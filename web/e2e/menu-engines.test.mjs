@@ -1,6 +1,6 @@
 // Typing into the menu bar panel in both engines: the address of a link to another website.
 import assert from 'node:assert/strict';
-import { editorTest, withoutShell } from './driver/engines.mjs';
+import { editorTest } from './driver/engines.mjs';
 
 const site = {
   formatVersion: 2,
@@ -27,4 +27,4 @@ editorTest('a bare host typed as a web address is linked with https:// and shown
   await editor.evaluate((s) => document.querySelector(s).scrollIntoView({ block: 'center' }), sticky);
   await editor.click(sticky);
   await editor.waitFor((s) => document.querySelector(s)?.value === 'https://book.salonmira.hu', addressField);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });

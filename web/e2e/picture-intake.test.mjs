@@ -5,7 +5,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { element, plainDocument, row, section } from '../test/support/documents.js';
-import { editorTest, withoutShell } from './driver/engines.mjs';
+import { editorTest } from './driver/engines.mjs';
 import { chooseFixture, describePicture, makePageFixtures, makePhotoFixture, pngFixtures } from './picture-fixtures.mjs';
 
 const pngs = pngFixtures();
@@ -108,7 +108,7 @@ editorTest('a double click on a picture takes a 200 KB PNG as it came and a 400 
   assert.ok(await settled(editor, () => document.querySelector('#canvas [data-el-id="el-pic"] img')?.naturalHeight === 199));
   await editor.click('#btnUndo');
   await showsPlaceholder(editor);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a section photo of several MB becomes at most 1920 wide, the text turns light and a text file changes nothing', async (editor, t) => {
   await openSite(editor, 'photo4000');
@@ -142,7 +142,7 @@ editorTest('a section photo of several MB becomes at most 1920 wide, the text tu
   await editor.click('#btnUndo');
   await editor.click('#canvas [data-section-id="sec-b"]');
   await editor.waitFor(() => document.querySelector('#propBody [data-bg-note]')?.textContent === 'Choose a photo for this section.');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a portrait share picture is cropped to its middle band at 1200 by 630', async (editor, t) => {
   await openSite(editor, 'portrait');
@@ -156,7 +156,7 @@ editorTest('a portrait share picture is cropped to its middle band at 1200 by 63
   for (const spot of [share.topLeft, share.middle, share.bottomRight]) assert.ok(spot[1] > 140 && spot[0] < 60 && spot[2] < 60, `green band, found ${spot}`);
   assert.equal(await editor.text('#propBody [data-share-note]'), 'Loomwell trims it to the wide shape these cards use.');
   assert.match(await editor.text('#propBody .field:has([data-field="sharefile"]) > label'), /^Change the picture/);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a large picture as tab icon becomes a 64 by 64 PNG that stays see-through', async (editor, t) => {
   await openSite(editor);
@@ -167,7 +167,7 @@ editorTest('a large picture as tab icon becomes a 64 by 64 PNG that stays see-th
   assert.deepEqual([icon.type, icon.width, icon.height, icon.topLeft[3]], ['image/png', 64, 64, 0]);
   assert.equal(icon.bottomRight[3], 255);
   assert.match(await editor.text('#propBody [data-fav-note]'), /In place\./);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 // The routines bundled on their own, to be run in the editor page where the panels do not reach them yet.
 async function routinesScript() {
@@ -208,4 +208,4 @@ editorTest('the routines keep the rules: small logos stay, big logos fit, tall p
   assert.ok(photo.width <= 1600 && photo.width >= 480 && photo.type === 'image/jpeg');
   assert.ok(photo.bytes <= 122880 || photo.width === 480 || photo.width < 1600);
   assert.deepEqual([text, textLogo], [{ failure: 'decode' }, { failure: 'decode' }]);
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });

@@ -5,6 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { useModulePage } from './support/module-page.mjs';
+import { selectWords } from './support/select-words.mjs';
 
 const harness = useModulePage();
 const indexHtml = readFileSync(new URL('../index.html', import.meta.url), 'utf8');
@@ -48,32 +49,6 @@ async function openBox(element) {
   return shared;
 }
 
-// Select the given words inside the box, as a person's drag over them would.
-async function selectWords(page, words) {
-  await page.click('.richBox');
-  await page.evaluate((wanted) => {
-    const box = document.querySelector('.richBox');
-    const walker = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
-    const texts = [];
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) texts.push(node);
-    const whole = texts.map((node) => node.data).join('');
-    const from = whole.indexOf(wanted);
-    if (from < 0) throw new Error(`no "${wanted}" in the box`);
-    const point = (at) => {
-      for (const node of texts) {
-        if (at <= node.data.length) return [node, at];
-        at -= node.data.length;
-      }
-      throw new Error('past the end');
-    };
-    const range = document.createRange();
-    range.setStart(...point(from));
-    range.setEnd(...point(from + wanted.length));
-    getSelection().removeAllRanges();
-    getSelection().addRange(range);
-  }, words);
-}
-
 const stored = (page) => page.evaluate(() => window.stored());
 
 test('pasting formatted or hostile HTML into the box brings plain words only', async () => {
@@ -92,7 +67,7 @@ test('pasting formatted or hostile HTML into the box brings plain words only', a
 
 test('a list button on a heading says lists are for body text and changes nothing; on body text it makes a list', async () => {
   const page = await openBox(text('el-h', 'Fresh bread', 'heading'));
-  await selectWords(page, 'bread');
+  await selectWords(page, '.richBox', 'bread');
   await page.click('[data-rich="bullets"]');
   assert.equal(await page.textContent('#msgTitle'), 'Lists are for body text');
   assert.equal(await page.textContent('#msgBody'), 'A heading holds no list. Set the Style to Body text, then press the list button again.');
@@ -100,7 +75,7 @@ test('a list button on a heading says lists are for body text and changes nothin
   await page.click('#msgOk');
 
   await openBox(text('el-t', 'Cakes'));
-  await selectWords(page, 'Cakes');
+  await selectWords(page, '.richBox', 'Cakes');
   await page.click('[data-rich="numbers"]');
   assert.equal(await stored(page), '<ol><li>Cakes</li></ol>');
   assert.equal(await page.evaluate(() => document.querySelector('[data-rich="numbers"]').classList.contains('on')), true);
@@ -108,7 +83,7 @@ test('a list button on a heading says lists are for body text and changes nothin
 
 test('bold and Enter: a button press stores bold words; Enter is a line break outside a list and a new item inside one', async () => {
   const page = await openBox(text('el-t', 'Warm bread'));
-  await selectWords(page, 'Warm');
+  await selectWords(page, '.richBox', 'Warm');
   await page.click('[data-rich="bold"]');
   assert.equal(await stored(page), '<strong>Warm</strong> bread');
   assert.equal(await page.evaluate(() => document.querySelector('[data-rich="bold"]').classList.contains('on')), true);
@@ -127,7 +102,7 @@ test('bold and Enter: a button press stores bold words; Enter is a line break ou
 
 test('removing the colour from part of a coloured phrase leaves the rest coloured and no empty span', async () => {
   const page = await openBox(text('el-t', '<span style="color:#8f3b2d">warm fresh bread</span>'));
-  await selectWords(page, 'fresh');
+  await selectWords(page, '.richBox', 'fresh');
   await page.click('[data-rich="color"]');
   assert.equal(await page.isVisible('#wordColorPop'), true);
   await page.click('[data-wordcolor="none"]');
@@ -135,7 +110,7 @@ test('removing the colour from part of a coloured phrase leaves the rest coloure
   assert.equal(await stored(page), '<span style="color:#8f3b2d">warm </span>fresh<span style="color:#8f3b2d"> bread</span>');
   assert.doesNotMatch(await page.innerHTML('.richBox'), /<span>|<font>|fe01fe/i);
 
-  await selectWords(page, 'fresh');
+  await selectWords(page, '.richBox', 'fresh');
   await page.click('[data-rich="color"]');
   await page.click('[data-wordcolor="#b3541e"]');
   assert.match(await stored(page), /fresh/);
@@ -149,7 +124,7 @@ test('the A asks for words first; Link over words partly inside another link mak
   assert.equal(await page.textContent('#msgTitle'), 'Select some words first');
   await page.click('#msgOk');
 
-  await selectWords(page, 'Call us');
+  await selectWords(page, '.richBox', 'Call us');
   await page.click('[data-rich="link"]');
   assert.equal(await page.textContent('#linkTitle'), 'Add a link');
   assert.equal(await page.textContent('#linkApply'), 'Add Link');
@@ -159,7 +134,7 @@ test('the A asks for words first; Link over words partly inside another link mak
   assert.equal(await stored(page), '<a href="https://example.com">Call us</a><a href="tel:+3612345678"> now</a>');
 
   // A place from the lists is used as it stands.
-  await selectWords(page, 'now');
+  await selectWords(page, '.richBox', 'now');
   await page.click('[data-rich="link"]');
   await page.selectOption('#linkPage', 'pg-about');
   await page.selectOption('#linkPlace', '#sec-contact');

@@ -2,6 +2,7 @@
 // the tool bar's buttons runs the engine's own editing commands, which differ between engines.
 import assert from 'node:assert/strict';
 import { editorTest } from './driver/engines.mjs';
+import { selectWords } from './support/select-words.mjs';
 
 const site = (words) => ({
   formatVersion: 2, edition: 2027,
@@ -20,35 +21,11 @@ async function openText(editor, words) {
   await editor.waitFor(() => document.querySelector('#propBody .richBox'));
 }
 
-// Select the given words inside the box, as a person's drag over them would.
-async function selectWords(editor, wanted) {
-  await editor.click('#propBody .richBox');
-  await editor.evaluate((words) => {
-    const box = document.querySelector('#propBody .richBox');
-    const walker = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
-    const texts = [];
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) texts.push(node);
-    const point = (at) => {
-      for (const node of texts) {
-        if (at <= node.data.length) return [node, at];
-        at -= node.data.length;
-      }
-      throw new Error('past the end');
-    };
-    const from = texts.map((node) => node.data).join('').indexOf(words);
-    const range = document.createRange();
-    range.setStart(...point(from));
-    range.setEnd(...point(from + words.length));
-    getSelection().removeAllRanges();
-    getSelection().addRange(range);
-  }, wanted);
-}
-
 const canvasWords = (editor) => editor.evaluate(() => document.querySelector('#canvas [data-el-id="el-t"] .cw-text, #canvas [data-el-id="el-t"]').innerHTML);
 
 editorTest('the B button makes the selected words bold on the canvas, and Undo takes it back', async (editor) => {
   await openText(editor, 'Warm bread');
-  await selectWords(editor, 'Warm');
+  await selectWords(editor, '#propBody .richBox', 'Warm');
   await editor.click('[data-rich="bold"]');
   await editor.waitFor(() => /<(strong|b)>Warm<\/(strong|b)>/.test(document.querySelector('#canvas [data-el-id="el-t"]').innerHTML));
   await editor.click('#btnUndo');
@@ -58,7 +35,7 @@ editorTest('the B button makes the selected words bold on the canvas, and Undo t
 
 editorTest('removing the colour from part of a coloured phrase leaves the rest coloured and no empty span', async (editor) => {
   await openText(editor, '<span style="color:#8f3b2d">warm fresh bread</span>');
-  await selectWords(editor, 'fresh');
+  await selectWords(editor, '#propBody .richBox', 'fresh');
   await editor.click('[data-rich="color"]');
   await editor.waitFor(() => !document.getElementById('wordColorPop').hidden);
   await editor.click('[data-wordcolor="none"]');

@@ -1,7 +1,7 @@
 // Links inside text, in both engines: a click on a link opens the link panel with where it goes;
 // the link dialog changes it to a place on the site; it can be removed, and given a look of its own.
 import assert from 'node:assert/strict';
-import { editorTest, withoutShell } from './driver/engines.mjs';
+import { editorTest } from './driver/engines.mjs';
 
 const words = 'See <a href="#sec-contact">our team</a> or <a href="https://example.com/">our shop</a> today';
 const fixtureSite = {
@@ -46,7 +46,7 @@ editorTest('a click on a link in text shows where it goes; the dialog points it 
   assert.equal(await fieldText(editor, 'Goes to'), 'The Welcome section');
   await editor.press('Control+z');
   assert.equal(await editor.attribute(linkOnCanvas(1), 'href'), '#sec-contact');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });
 
 editorTest('a link is removed keeping its words, and its own look is set and matched back', async (editor) => {
   await openFixture(editor);
@@ -67,4 +67,4 @@ editorTest('a link is removed keeping its words, and its own look is set and mat
   await editor.waitFor(() => document.querySelectorAll('#canvas [data-el-id="el-t"] a').length === 1);
   assert.equal((await editor.text('#canvas [data-el-id="el-t"]')).trim(), 'See our team or our shop today');
   assert.notEqual(await editor.text('#propTitle'), 'Link');
-}, { engineSensitive: true, skip: withoutShell });
+}, { engineSensitive: true });

@@ -3,7 +3,6 @@
 // LOOMWELL_ENGINES lists the engines of this run ("chromium" unless told);
 // host/tests/page-webkit.sh runs the "webkit" ones under Xvfb.
 import { test, after } from 'node:test';
-import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ChromiumEngine } from './chromium.mjs';
@@ -26,15 +25,10 @@ function engine(name) {
   return engines.get(name);
 }
 
-/// Give the skip reason for tests of the editor shell while the built page has none, else false.
-export const withoutShell = readFileSync(join(builtFolder, 'index.html'), 'utf8').includes('id="toolbar"')
-  ? false
-  : 'the built editor page has no #toolbar yet (the editor shell is not part of this build)';
-
 // Register one test per engine, each with a freshly opened editor that is closed afterwards.
-function register(name, names, fn, skip) {
+function register(name, names, fn) {
   for (const engineName of names) {
-    test(`${name} [${engineName}]`, { skip }, async (t) => {
+    test(`${name} [${engineName}]`, async (t) => {
       const editor = await engine(engineName).open();
       try {
         await fn(editor, t);
@@ -46,11 +40,11 @@ function register(name, names, fn, skip) {
 }
 
 /// Declare an editor test: fn(editor, t) runs in Chromium, and in the real program too when engineSensitive.
-export function editorTest(name, fn, { engineSensitive = false, skip = false } = {}) {
-  register(name, engineNames.filter((n) => n === 'chromium' || (engineSensitive && n === 'webkit')), fn, skip);
+export function editorTest(name, fn, { engineSensitive = false } = {}) {
+  register(name, engineNames.filter((n) => n === 'chromium' || (engineSensitive && n === 'webkit')), fn);
 }
 
 /// Declare a desktop flow: fn(program, t) runs only in the real program, whose driver adds windowTitle().
-export function desktopTest(name, fn, { skip = false } = {}) {
-  register(name, engineNames.filter((n) => n === 'webkit'), fn, skip);
+export function desktopTest(name, fn) {
+  register(name, engineNames.filter((n) => n === 'webkit'), fn);
 }
