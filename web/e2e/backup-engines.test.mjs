@@ -32,7 +32,7 @@ const backupPlace = () => new Promise((resolve) => {
 });
 
 editorTest('a project with pictures is backed up, and the next start offers it back whole', async (editor) => {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'kavezo.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.openProject(site, 'kavezo.loomwell');
   await editor.waitFor(() => document.querySelectorAll('#canvas [data-el-id^="el-pic-"]').length === 4);
   await editor.click('#ptAdd');
   const place = await editor.waitFor(backupPlace);

@@ -2,30 +2,17 @@
 // through X input, since WebKitGTK completes an HTML drag only for real pointer events.
 import assert from 'node:assert/strict';
 import { editorTest } from './driver/engines.mjs';
+import { lunaSite, row, textElement } from './support/luna-site.mjs';
 
-const text = (id, words, colSpan = 12) => ({ id, type: 'text', colSpan, props: { text: words, variant: 'body' } });
-const row = (id, ...elements) => ({ id, elements });
-const section = (id, rows) => ({ id, background: { type: 'color', value: '#ffffff' }, padding: 'small', rows });
-const site = {
-  formatVersion: 2,
-  edition: 2027,
-  site: {
-    settings: { siteName: 'Luna' },
-    pages: [{
-      id: 'home',
-      name: 'Home',
-      sections: [section('sec-a', [
-        row('r1', text('el-1', 'First')),
-        row('r2', text('el-2', 'Second')),
-        row('r-halves', text('el-h1', 'Left half', 6), text('el-h2', 'Right half', 6)),
-      ])],
-    }],
-  },
-};
+const site = lunaSite(
+  row('r1', textElement('el-1', 'First')),
+  row('r2', textElement('el-2', 'Second')),
+  row('r-halves', textElement('el-h1', 'Left half', { colSpan: 6 }), textElement('el-h2', 'Right half', { colSpan: 6 })),
+);
 
 // Open the fixture as the host hands over a file, and wait until the canvas shows it.
 async function openSite(editor) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.openProject(site);
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-h2"]'));
 }
 

@@ -5,7 +5,7 @@ import { editorTest } from './driver/engines.mjs';
 import { elementsSite } from './element-panels-site.mjs';
 
 async function openSite(editor) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(elementsSite()));
+  await editor.openProject(elementsSite());
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-one"]'));
 }
 

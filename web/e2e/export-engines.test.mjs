@@ -45,7 +45,7 @@ function plumberSite() {
 
 // Open the fixture as the host hands over a file, and wait until the canvas shows it.
 async function openSite(editor, doc) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'kovacs.loomwell', text: fileText }), JSON.stringify(doc));
+  await editor.openProject(doc, 'kovacs.loomwell');
   await editor.waitFor(() => document.querySelector('#canvas [data-section-id]'));
 }
 

@@ -2,32 +2,16 @@
 // text or a button, typing, Escape, a click away, paste, Enter and undo.
 import assert from 'node:assert/strict';
 import { editorTest } from './driver/engines.mjs';
+import { lunaSite, row, textElement } from './support/luna-site.mjs';
 
-const text = (id, words, variant = 'body') => ({ id, type: 'text', colSpan: 12, props: { text: words, variant } });
-const fixtureSite = {
-  formatVersion: 2,
-  edition: 2027,
-  site: {
-    settings: { siteName: 'Luna' },
-    pages: [{
-      id: 'home',
-      name: 'Home',
-      sections: [{
-        id: 'sec-a',
-        background: { type: 'color', value: '#ffffff' },
-        padding: 'medium',
-        rows: [
-          { id: 'row-a', elements: [text('el-head', 'Fresh bread', 'heading')] },
-          { id: 'row-b', elements: [text('el-body', '<p>Open daily</p>')] },
-          { id: 'row-c', elements: [{ id: 'el-call', type: 'button', colSpan: 12, props: { text: 'Call us', link: 'tel:+442079460000' } }] },
-        ],
-      }],
-    }],
-  },
-};
+const fixtureSite = lunaSite(
+  row('row-a', textElement('el-head', 'Fresh bread', { variant: 'heading' })),
+  row('row-b', textElement('el-body', '<p>Open daily</p>')),
+  row('row-c', { id: 'el-call', type: 'button', colSpan: 12, props: { text: 'Call us', link: 'tel:+442079460000' } }),
+);
 
 async function openFixture(editor) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(fixtureSite));
+  await editor.openProject(fixtureSite);
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-body"]'));
 }
 

@@ -15,7 +15,7 @@ const addressField = '#propBody [data-field="navxlink"][data-i="0"]';
 const sticky = '#propBody [data-field="navsticky"]';
 
 editorTest('a bare host typed as a web address is linked with https:// and shown as typed until the next rebuild', async (editor) => {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'mira.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.openProject(site, 'mira.loomwell');
   await editor.waitFor(() => document.querySelector('#canvas [data-menu-bar]'));
   await editor.click('#canvas [data-menu-bar] .cw-nav-name');
   await editor.waitFor((s) => document.querySelector(s), addressField);

@@ -24,7 +24,7 @@ const photos = {
 
 // Open the fixture site and make the picture files in the page: the PNGs, and the photos named.
 async function openSite(editor, ...photoNames) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.openProject(site);
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img'));
   await editor.evaluate(makePageFixtures, pngs);
   for (const name of photoNames) await editor.evaluate(makePhotoFixture, name, photos[name]);

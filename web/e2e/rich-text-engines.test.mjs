@@ -3,19 +3,13 @@
 import assert from 'node:assert/strict';
 import { editorTest } from './driver/engines.mjs';
 import { selectWords } from './support/select-words.mjs';
+import { lunaSite, row, textElement } from './support/luna-site.mjs';
 
-const site = (words) => ({
-  formatVersion: 2, edition: 2027,
-  site: { settings: { siteName: 'Luna' }, pages: [{ id: 'home', name: 'Home', sections: [
-    { id: 'sec-a', background: { type: 'color', value: '#ffffff' }, padding: 'medium', rows: [{ id: 'row-a', elements: [
-      { id: 'el-t', type: 'text', colSpan: 12, props: { text: words, variant: 'body' } },
-    ] }] },
-  ] }] },
-});
+const site = (words) => lunaSite(row('row-a', textElement('el-t', words)));
 
 // Open the site, select its text and wait for the rich text box in the panel.
 async function openText(editor, words) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site(words)));
+  await editor.openProject(site(words));
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-t"]'));
   await editor.click('#canvas [data-el-id="el-t"]');
   await editor.waitFor(() => document.querySelector('#propBody .richBox'));

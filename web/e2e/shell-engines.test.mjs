@@ -6,7 +6,7 @@ import { shellSite } from './shell-site.mjs';
 
 // Open the site as the host hands over a file, and wait until the canvas shows it.
 async function openSite(editor) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(shellSite()));
+  await editor.openProject(shellSite());
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-more"]'));
 }
 

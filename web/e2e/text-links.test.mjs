@@ -17,7 +17,7 @@ const fixtureSite = {
 };
 
 async function openFixture(editor) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(fixtureSite));
+  await editor.openProject(fixtureSite);
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-t"] a'));
 }
 

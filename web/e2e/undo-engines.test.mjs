@@ -9,7 +9,7 @@ const fieldValue = (editor) => editor.evaluate((s) => document.querySelector(s).
 const storedName = (editor) => editor.evaluate(() => document.querySelector('#propBody [data-summary="website"]').innerText);
 
 async function openSite(editor) {
-  await editor.evaluate((fileText) => window.Loomwell.openFile({ name: 'luna.loomwell', text: fileText }), JSON.stringify(site));
+  await editor.openProject(site);
   await editor.waitFor((s) => document.querySelector(s)?.value === 'Luna', nameField);
 }
 

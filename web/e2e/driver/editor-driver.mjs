@@ -46,6 +46,11 @@ export class EditorDriver {
     return this.evaluate((s) => document.querySelector(s)?.innerHTML ?? null, selector);
   }
 
+  /// Open a project document in the editor as the host hands over a chosen file.
+  openProject(doc, name = 'luna.loomwell') {
+    return this.evaluate((fileName, text) => window.Loomwell.openFile({ name: fileName, text }), name, JSON.stringify(doc));
+  }
+
   /// Replace the page's body with a test fixture's markup (its scripts do not run).
   fixture(markup) {
     return this.evaluate((m) => { document.body.innerHTML = m; }, markup);
