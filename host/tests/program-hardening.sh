@@ -7,21 +7,10 @@ set -u
 program=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
-start_display
-fresh_home
+start_desktop
 use_gtk_chooser
-openbox >/dev/null 2>&1 &
 
-# A stand-in default browser that notes the address it was given.
-mkdir -p "$XDG_DATA_HOME/applications"
-cat >"$XDG_DATA_HOME/applications/noting-browser.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=Noting browser
-Exec=sh -c 'echo "\$1" >"$work/opened"' sh %u
-MimeType=text/html;
-DESKTOP
-printf '[Default Applications]\ntext/html=noting-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+use_stand_in_browser
 
 site=$work/site
 mkdir "$site"
@@ -31,7 +20,7 @@ touch "$work/before"
 dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!
 check "hardening page opens" open_test_page hardening.html
-check "the guide opens in the default browser" wait_for 20 grep -qs 'Start-Here.html$' "$work/opened"
+check "the guide opens in the default browser" wait_for 20 grep -qs 'Start-Here.html$' "$opened"
 check "GTK's Save dialog opens" focus_window 'Save File'
 xdotool key ctrl+a type "$site/Order"
 xdotool key Return

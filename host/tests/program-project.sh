@@ -7,10 +7,8 @@ set -u
 program=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
-start_display
-fresh_home
+start_desktop
 use_gtk_chooser
-openbox >/dev/null 2>&1 &
 
 site=$work/site
 mkdir "$site"

@@ -6,9 +6,7 @@ set -u
 program=$(realpath "$1")
 . "$(dirname "$0")/xvfb.sh"
 
-start_display
-fresh_home
-openbox >/dev/null 2>&1 &
+start_desktop
 
 # run_storage_page title: run the program on the storage page until it shows
 # `title`, then close it as the person would; fails unless it got there and ended.

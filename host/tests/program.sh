@@ -15,10 +15,7 @@ status=$?
 check "bad display fails" test "$status" -ne 0
 check "bad display says why" grep -q '^Loomwell could not start' "$work/err"
 
-# A display of our own with a window manager (close requests need one).
-start_display
-fresh_home
-openbox >/dev/null 2>&1 &
+start_desktop
 
 dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!

@@ -46,13 +46,6 @@ fresh_home() {
   export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 }
 
-# A display with a window manager (close requests need one) and a fresh home.
-start_desktop() {
-  start_display
-  fresh_home
-  openbox >/dev/null 2>&1 &
-}
-
 # GTK's own file chooser rather than a desktop portal, opening in the current folder.
 use_gtk_chooser() {
   mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
