@@ -33,20 +33,13 @@ start_display() {
   export DISPLAY=:$(cat "$named")
 }
 
-# start_desktop: a display of our own with a fresh home and a window manager
-# (close requests and keeping windows above need one).
-start_desktop() {
-  start_display
-  fresh_home
-  openbox >/dev/null 2>&1 &
-}
-
 # A fresh home inside the scratch folder: no settings, storage or recent files of anyone's.
 fresh_home() {
   export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 }
 
-# A display with a window manager (close requests need one) and a fresh home.
+# start_desktop: a display of our own with a fresh home and a window manager
+# (close requests and keeping windows above need one).
 start_desktop() {
   start_display
   fresh_home
