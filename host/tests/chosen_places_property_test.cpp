@@ -34,21 +34,6 @@ constexpr unsigned kSeed = 20271213;
 constexpr int kScenes = 120;
 constexpr int kStepsPerScene = 25;
 
-// Show bytes in a failure message: printable ASCII as it is, the rest as \xNN.
-std::string shown(const std::string& bytes) {
-  std::string out;
-  for (const unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char escape[5];
-      g_snprintf(escape, sizeof escape, "\\x%02X", c);
-      out += escape;
-    }
-  }
-  return out;
-}
-
 // One person's folders: `site` chosen as a whole, `saved/Shop.loomwell` chosen
 // on its own, and `outside` holding files nothing may touch. A scene sends
 // random calls as a crafted page would and, between them, plants links as
@@ -67,7 +52,8 @@ class Scene : public testing::Harness {
     outside_now_ = listing();
   }
 
-  // Plant something or send one call, then check that nothing outside the chosen places changed.
+  // Now and then plant something, then send one random call and check that
+  // nothing outside the chosen places changed.
   void step(int number) {
     if (pick(4) == 0) {
       plant();
@@ -201,36 +187,35 @@ class Scene : public testing::Harness {
     return inside_home(page_path);
   }
 
-  void child_file() {
+  // Send child_file or child_dir with `args` and a random parent and name;
+  // answers the path given back, once checked, or nothing for a refusal.
+  std::optional<std::string> child(const char* command, Json args) {
     const std::string parent = random_path(folders_), name = random_name();
-    const Answer got = call("child_file", {{"parent", random_argument(parent)}, {"name", random_argument(name)}});
-    SCOPED_TRACE("child_file " + shown(parent) + " | " + shown(name));
+    args["parent"] = random_argument(parent);
+    args["name"] = random_argument(name);
+    const Answer got = call(command, args);
+    SCOPED_TRACE(std::string(command) + " " + encode_uri_component(parent) + " " + encode_uri_component(name));
     if (got.failed()) {
       EXPECT_FALSE(got.error.empty());
-      return;
+      return std::nullopt;
     }
     EXPECT_TRUE(is_writable_name(name));
-    EXPECT_EQ(got.value, join_path(parent, name));
     EXPECT_TRUE(state.allowed.has_folder(parent));
-    files_.push_back(got.value.get<std::string>());
+    EXPECT_EQ(got.value, join_path(parent, name));
+    return got.value.get<std::string>();
+  }
+
+  void child_file() {
+    if (const auto file = child("child_file", Json::object())) files_.push_back(*file);
   }
 
   void child_dir() {
-    const std::string parent = random_path(folders_), name = random_name();
-    const bool create = pick(3) != 0;
-    const Answer got = call("child_dir", {{"parent", random_argument(parent)}, {"name", random_argument(name)},
-                                          {"create", create}});
-    SCOPED_TRACE("child_dir " + shown(parent) + " | " + shown(name));
-    if (got.failed()) {
-      EXPECT_FALSE(got.error.empty());
-      return;
-    }
-    EXPECT_TRUE(is_writable_name(name));
-    EXPECT_EQ(got.value, join_path(parent, name));
-    const std::optional<fs::path> real = inside_home(got.value.get<std::string>());
-    ASSERT_TRUE(real) << "the folder answered lies inside the chosen folder";
+    const auto folder = child("child_dir", {{"create", pick(3) != 0}});
+    if (!folder) return;
+    const std::optional<fs::path> real = inside_home(*folder);
+    ASSERT_TRUE(real) << encode_uri_component(*folder) << " lies inside the chosen folder";
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(*real)));
-    folders_.push_back(got.value.get<std::string>());
+    folders_.push_back(*folder);
   }
 
   void write_file() {
@@ -238,7 +223,7 @@ class Scene : public testing::Harness {
     std::string body;
     for (std::size_t count = pick(64); count > 0; --count) body += static_cast<char>(pick(256));
     const Answer got = call("write_file", Json::object(), Bytes(body.begin(), body.end()), {{"x-path", header}});
-    SCOPED_TRACE("write_file " + shown(header));
+    SCOPED_TRACE("write_file " + encode_uri_component(header));
     if (got.failed()) {
       EXPECT_FALSE(got.error.empty());
       return;
