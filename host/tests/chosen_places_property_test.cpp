@@ -97,8 +97,9 @@ class Scene : public testing::Harness {
   template <typename T>
   const T& any(const std::vector<T>& from) { return from[pick(from.size())]; }
 
-  // A name of random pieces: ordinary letters, the characters the name rule
-  // refuses, dots, separators, NULs, broken UTF-8, and now and then a long run.
+  // A name: now and then a usual one or a long run, otherwise random pieces:
+  // letters, the characters the name rule refuses, dots, separators, NULs and
+  // broken UTF-8.
   std::string random_name() {
     static const std::vector<std::string> usual = {"index.html", "photos", "a.jpg", "Shop.loomwell", "café ☕.html",
                                                    ".hidden", "about us.html"};
