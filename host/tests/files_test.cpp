@@ -1,43 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "dialogs.h"
+#include "file_text.h"
 #include "files.h"
 #include "harness.h"
 #include "project_file.h"
 #include "scratch_folder.h"
+#include "uri_component.h"
 
 namespace loomwell {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Percent-escape like the page's encodeURIComponent.
-std::string encode_uri_component(const std::string& text) {
-  static const char* keep = "-_.!~*'()";
-  std::string out;
-  for (const unsigned char c : text) {
-    if (g_ascii_isalnum(c) || std::strchr(keep, c)) {
-      out += static_cast<char>(c);
-    } else {
-      char escape[4];
-      g_snprintf(escape, sizeof escape, "%%%02X", c);
-      out += escape;
-    }
-  }
-  return out;
-}
+using testing::encode_uri_component;
+using testing::read_text;
 
 // The host's file commands over a scratch folder the person "chose".
 struct Files : ::testing::Test, testing::Harness {
@@ -229,7 +209,7 @@ TEST_F(Files, WriteFileReachesEscapedPathsExactly) {
     const Answer got = write(encode_uri_component(target), name);
     ASSERT_FALSE(got.failed()) << got.error;
     EXPECT_TRUE(got.value.is_null());
-    EXPECT_EQ(read(target), name);
+    EXPECT_EQ(read_text(target), name);
   }
   EXPECT_EQ(entries().size(), names.size()) << "no temporary file is left behind";
 }
@@ -239,7 +219,7 @@ TEST_F(Files, WriteFileAcceptsAChosenPathWrittenWithDotsAndDoubledSeparators) {
   state.allowed.add_file(target);
   ASSERT_FALSE(write(encode_uri_component(dir.path.string() + "/./Shop.loomwell"), "one").failed());
   ASSERT_FALSE(write(encode_uri_component(dir.path.string() + "//Shop.loomwell"), "two").failed());
-  EXPECT_EQ(read(target), "two");
+  EXPECT_EQ(read_text(target), "two");
   EXPECT_EQ(entries(), std::vector<std::string>{"Shop.loomwell"});
 }
 
@@ -249,13 +229,13 @@ TEST_F(Files, WriteFileDecodesPlusAsASpace) {
   std::string form = encode_uri_component(target);
   form.replace(form.find("%20"), 3, "+");
   ASSERT_FALSE(write(form, "x").failed());
-  EXPECT_EQ(read(target), "x");
+  EXPECT_EQ(read_text(target), "x");
 }
 
 TEST_F(Files, WriteFileThroughAChildFile) {
   const Answer file = call("child_file", {{"parent", dir.path}, {"name", "style.css"}});
   ASSERT_FALSE(write(encode_uri_component(file.value.get<std::string>()), "body{}").failed());
-  EXPECT_EQ(read(dir.path / "style.css"), "body{}");
+  EXPECT_EQ(read_text(dir.path / "style.css"), "body{}");
 }
 
 TEST_F(Files, AFailedRenameKeepsTheOldTargetAndSaysWhy) {
@@ -266,8 +246,8 @@ TEST_F(Files, AFailedRenameKeepsTheOldTargetAndSaysWhy) {
   const Answer got = write(encode_uri_component(target), "new");
   EXPECT_TRUE(got.failed());
   EXPECT_FALSE(got.error.empty());
-  EXPECT_EQ(read(target / "keep.txt"), "kept");
-  EXPECT_EQ(read(dir.path / ".Shop.loomwell.loomwell-writing"), "new");
+  EXPECT_EQ(read_text(target / "keep.txt"), "kept");
+  EXPECT_EQ(read_text(dir.path / ".Shop.loomwell.loomwell-writing"), "new");
 }
 
 // A chosen folder "site" inside the scratch folder, a file "outside.txt" beside
@@ -294,7 +274,9 @@ struct ChosenSite : Files {
     if (file.failed()) return file;
     return write(encode_uri_component(file.value.get<std::string>()), text);
   }
-  bool outside_untouched() { return read(outside / "index.html") == "untouched" && read(outside / "a.jpg") == "untouched"; }
+  bool outside_untouched() {
+    return read_text(outside / "index.html") == "untouched" && read_text(outside / "a.jpg") == "untouched";
+  }
 };
 
 TEST_F(ChosenSite, ALinkInsideTheChosenFolderLeadsNowhereOutside) {
@@ -319,8 +301,8 @@ TEST_F(ChosenSite, AFileLinkInsideTheChosenFolderIsReplacedNotFollowed) {
   ASSERT_FALSE(export_file(site, "index.html", "the page").failed());
   ASSERT_FALSE(export_file(site, "a.jpg", "the photo").failed());
   EXPECT_FALSE(fs::is_symlink(site / "index.html"));
-  EXPECT_EQ(read(site / "index.html"), "the page");
-  EXPECT_EQ(read(site / "a.jpg"), "the photo");
+  EXPECT_EQ(read_text(site / "index.html"), "the page");
+  EXPECT_EQ(read_text(site / "a.jpg"), "the photo");
   EXPECT_TRUE(outside_untouched());
 }
 
@@ -332,8 +314,8 @@ TEST_F(ChosenSite, AChosenFolderSwappedForALinkKeepsWritesInTheFolderChosen) {
   fs::create_directory_symlink(outside, site);
   EXPECT_FALSE(write(encode_uri_component(page.value.get<std::string>()), "the page").failed());
   EXPECT_FALSE(write(encode_uri_component(photo.value.get<std::string>()), "the photo").failed());
-  EXPECT_EQ(read(dir.path / "moved" / "index.html"), "the page");
-  EXPECT_EQ(read(dir.path / "moved" / "photos" / "a.jpg"), "the photo");
+  EXPECT_EQ(read_text(dir.path / "moved" / "index.html"), "the page");
+  EXPECT_EQ(read_text(dir.path / "moved" / "photos" / "a.jpg"), "the photo");
   EXPECT_TRUE(outside_untouched());
 }
 
@@ -350,7 +332,7 @@ TEST_F(Files, WritesToOneFileLandInTheOrderTheyWereSent) {
   send_write(Bytes{'n'}, "small newer");
   while (answered.size() < 2) g_main_context_iteration(nullptr, TRUE);
   EXPECT_EQ(answered, (std::vector<std::string>{"large older", "small newer"}));
-  EXPECT_EQ(read(target), "n");
+  EXPECT_EQ(read_text(target), "n");
 }
 
 TEST_F(Files, OtherCallsAreAnsweredWhileALargeSaveRuns) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Launches of the real program under Xvfb on a private session bus: the file
 # named at start-up reaches the page, a second launch hands its file to the
-# running window and ends at once, the bus interface, and the last-file record.
+# running window and ends at once, the bus interface, the last-file record, and
+# a burst of launches while the first copy is still starting.
 # Usage: program-launches.sh path/to/loomwell-test-pages
 set -u
 # Every launch of this test must meet on one session bus, gone when the test ends.
@@ -64,5 +65,31 @@ close_window 'last missing: third.loomwell'
 check "program ends" wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"
 wait "$pid"
 check "program ends with status 0" test $? -eq 0
+
+# 50 launches in a row while the first copy is still starting: it owns the bus
+# name before GTK starts, so each launch hands its file over and ends; the
+# page, when it asks, gets the latest, and there is only ever one window.
+owns_bus_name() {
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner "$bus_name" 2>/dev/null | grep -q true
+}
+for n in $(seq -w 50); do printf '{}' >"$site/early-$n.loomwell"; done
+(cd "$site" && exec "$program" first.loomwell >"$work/out" 2>&1) &
+pid=$!
+check "the first copy owns the bus name" wait_for 20 owns_bus_name
+check "the launches start before the first window shows" test "$(window_count)" -eq 0
+launches_ok=0
+for n in $(seq -w 50); do second_launch "early-$n.loomwell" && launches_ok=$((launches_ok + 1)); done
+check "50 second launches while the first copy starts end with status 0 ($launches_ok)" test "$launches_ok" -eq 50
+check "the page gets the latest file" open_test_page launch.html
+check "window shows early-50.loomwell" wait_for 10 window_named 'launch: early-50.loomwell'
+check "only one window" test "$(window_count)" -eq "$windows"
+check "the record holds the latest path" test "$(cat "$record")" = "$site/early-50.loomwell"
+check "second launches said nothing" test ! -s "$work/second"
+close_window 'launch: early-50.loomwell'
+check "program ends" wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"
+wait "$pid"
+check "program ends with status 0" test $? -eq 0
+
 [ -s "$work/second" ] && { echo "second launches said:"; cat "$work/second"; }
 report_checks

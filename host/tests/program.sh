@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb with a window manager and a private session
 # bus: start-up, the curtain, the window title, and closing through the window
-# manager. Usage: program.sh path/to/loomwell
+# manager. Usage: program.sh path/to/loomwell path/to/no-web-view.so
 set -u
 program=$(realpath "$1")
+no_web_view=$(realpath "$2")
 . "$(dirname "$0")/xvfb.sh"
 
 # The shipped program takes no options: automation is only in the separate test build.
@@ -16,6 +17,13 @@ check "bad display fails" test "$status" -ne 0
 check "bad display says why" grep -q '^Loomwell could not start' "$work/err"
 
 start_desktop
+
+# A web view that cannot be created (the preloaded library answers null for
+# it): start-up ends with the message and a failing status, as for a bad display.
+timeout 60 dbus-run-session -- env LD_PRELOAD="$no_web_view" "$program" >/dev/null 2>"$work/err"
+status=$?
+check "no web view fails" test "$status" -ne 0 -a "$status" -ne 124
+check "no web view says why" grep -qx 'Loomwell could not start: the web view cannot be created' "$work/err"
 
 dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!

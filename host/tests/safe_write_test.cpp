@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_text.h"
 #include "safe_write.h"
 #include "scratch_folder.h"
 
@@ -56,12 +56,7 @@ class RecordingDisk final : public Disk {
   std::map<int, std::string> names_;
 };
 
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::read_text;
 
 // A scratch folder held open the way the host holds a folder it writes into.
 struct Folder : testing::ScratchFolder {
@@ -103,7 +98,7 @@ TEST(SafeWrite, SavesFilesWhoseNamesFillTheSystemsLimit) {
     SCOPED_TRACE(length);
     const std::string name = std::string(length - 9, 'n') + ".loomwell";
     ASSERT_EQ(dir.replace(name, "saved"), "");
-    EXPECT_EQ(read(dir.path / name), "saved");
+    EXPECT_EQ(read_text(dir.path / name), "saved");
   }
   EXPECT_EQ(dir.entries().size(), 4u) << "no temporary file is left behind";
 }
@@ -116,7 +111,7 @@ TEST(SafeWrite, FlushesTheDataBeforeTheRenameAndTheFolderAfterIt) {
   EXPECT_EQ(disk.log, (std::vector<std::string>{"unlink " + temp, "open " + temp, "write " + temp, "fsync " + temp,
                                                 "close " + temp, "rename " + temp + " Shop.loomwell", "open .",
                                                 "fsync .", "close ."}));
-  EXPECT_EQ(read(dir.path / "Shop.loomwell"), "{}");
+  EXPECT_EQ(read_text(dir.path / "Shop.loomwell"), "{}");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"Shop.loomwell"});
 }
 
@@ -126,7 +121,7 @@ TEST(SafeWrite, AFailedFlushLeavesTheTargetAsItWas) {
   RecordingDisk disk;
   disk.fail = "fsync";
   EXPECT_EQ(dir.replace("Shop.loomwell", "new", disk), g_strerror(EIO));
-  EXPECT_EQ(read(dir.path / "Shop.loomwell"), "old");
+  EXPECT_EQ(read_text(dir.path / "Shop.loomwell"), "old");
   EXPECT_EQ(std::count_if(disk.log.begin(), disk.log.end(), [](auto& s) { return s.rfind("rename", 0) == 0; }), 0);
 }
 
@@ -135,7 +130,7 @@ TEST(SafeWrite, ReplacesAnOldFileAndAStaleTemporaryFile) {
   std::ofstream(dir.path / "index.html") << "the old page, longer than the new one";
   std::ofstream(dir.path / ".index.html.loomwell-writing") << "left over from a crash, also longer";
   ASSERT_EQ(dir.replace("index.html", "new"), "");
-  EXPECT_EQ(read(dir.path / "index.html"), "new");
+  EXPECT_EQ(read_text(dir.path / "index.html"), "new");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"index.html"});
 }
 
@@ -158,10 +153,10 @@ TEST(SafeWrite, WhatIsPlantedAtTheTemporaryNameLeadsNowhere) {
     std::ofstream(victim) << "untouched";
     c.plant(dir.path / temp);
     ASSERT_EQ(dir.replace("index.html", "the page"), "");
-    EXPECT_EQ(read(dir.path / "index.html"), "the page");
+    EXPECT_EQ(read_text(dir.path / "index.html"), "the page");
     EXPECT_FALSE(fs::is_symlink(dir.path / "index.html"));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"index.html"});
-    EXPECT_EQ(read(victim), "untouched");
+    EXPECT_EQ(read_text(victim), "untouched");
     EXPECT_FALSE(fs::exists(outside.path / "new"));
   }
 }
@@ -175,7 +170,7 @@ TEST(SafeWrite, AReplacedFileKeepsItsPermissions) {
     std::ofstream(target) << "old";
     ASSERT_EQ(::chmod(target.c_str(), mode), 0);
     ASSERT_EQ(dir.replace("Shop.loomwell", "new"), "");
-    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(read_text(target), "new");
     struct stat now {};
     ASSERT_EQ(::stat(target.c_str(), &now), 0);
     EXPECT_EQ(now.st_mode & 07777, mode);
@@ -187,7 +182,7 @@ TEST(SafeWrite, WritesEmptyAndBinaryFiles) {
   ASSERT_EQ(dir.replace("empty.txt", ""), "");
   ASSERT_EQ(dir.replace("photo.bin", std::string("\0\xff\n\0\r", 5)), "");
   EXPECT_EQ(fs::file_size(dir.path / "empty.txt"), 0u);
-  EXPECT_EQ(read(dir.path / "photo.bin"), std::string("\0\xff\n\0\r", 5));
+  EXPECT_EQ(read_text(dir.path / "photo.bin"), std::string("\0\xff\n\0\r", 5));
 }
 
 TEST(SafeWrite, AFailedRenameKeepsTheTargetAndLeavesTheTemporaryFile) {
@@ -197,8 +192,8 @@ TEST(SafeWrite, AFailedRenameKeepsTheTargetAndLeavesTheTemporaryFile) {
   std::ofstream(target / "inside.txt") << "kept";
   EXPECT_FALSE(dir.replace("Shop.loomwell", "new").empty());
   EXPECT_TRUE(fs::is_directory(target));
-  EXPECT_EQ(read(target / "inside.txt"), "kept");
-  EXPECT_EQ(read(dir.path / ".Shop.loomwell.loomwell-writing"), "new");
+  EXPECT_EQ(read_text(target / "inside.txt"), "kept");
+  EXPECT_EQ(read_text(dir.path / ".Shop.loomwell.loomwell-writing"), "new");
 }
 
 }  // namespace

@@ -33,17 +33,17 @@ start_display() {
   export DISPLAY=:$(cat "$named")
 }
 
+# A fresh home inside the scratch folder: no settings, storage or recent files of anyone's.
+fresh_home() {
+  export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+}
+
 # start_desktop: a display of our own with a fresh home and a window manager
 # (close requests and keeping windows above need one).
 start_desktop() {
   start_display
   fresh_home
   openbox >/dev/null 2>&1 &
-}
-
-# A fresh home inside the scratch folder: no settings, storage or recent files of anyone's.
-fresh_home() {
-  export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 }
 
 # GTK's own file chooser rather than a desktop portal, opening in the current folder.
