@@ -13,7 +13,7 @@ import { corpusText, hostileCorpus } from './support/hostile-corpus.js';
 
 const trap = 'http://127.0.0.1:9/trap';
 const corpus = hostileCorpus({ trap });
-// The 50 MB files take minutes in jsdom; the editor opens and draws them in both engines.
+// The 50 MB files take minutes to draw in jsdom; both engines open the one with a 50 MB picture address.
 const belowHuge = corpus.filter((file) => !file.recipe);
 const validator = new HtmlValidate({ extends: ['html-validate:standard'] });
 const runnable = new Set(['SCRIPT', 'IFRAME', 'OBJECT', 'EMBED', 'FRAME', 'BASE', 'FORM', 'META']);

@@ -215,21 +215,22 @@ export function corpusText(file) {
 // Files with one string of about 50 MB, kept as recipes: a field's text repeated, then a payload.
 function hugeFiles(pool) {
   const huge = [
-    [(doc) => { doc.site.pages[0].sections[0].rows[0].elements[0].props.text = MARK; }, '', '<i>x</i> ', pool[4]],
-    [(doc) => { doc.site.settings.siteName = MARK; }, '', 'Café ', `"><script>${run}</script>`],
-    [(doc) => { doc.site.pages[0].sections[0].rows[0].elements[1].props.src = MARK; }, 'data:image/png;base64,', 'AAAA', `AAAA" onerror="${run}`],
+    ['rich text', (doc) => { doc.site.pages[0].sections[0].rows[0].elements[0].props.text = MARK; }, '', '<i>x</i> ', pool[4]],
+    ['site name', (doc) => { doc.site.settings.siteName = MARK; }, '', 'Café ', `"><script>${run}</script>`],
+    ['picture', (doc) => { doc.site.pages[0].sections[0].rows[0].elements[1].props.src = MARK; }, 'data:image/png;base64,', 'AAAA', `AAAA" onerror="${run}`],
   ];
-  return huge.map(([change, lead, filler, payload]) => {
+  return huge.map(([field, change, lead, filler, payload]) => {
     const [head, tail] = textWith(change, MARK).split(MARK);
     const quoted = (text) => JSON.stringify(text).slice(1, -1);
     return {
       kind: 'a 50 MB string',
+      field,
       recipe: { head: `${head}"${quoted(lead)}`, filler: quoted(filler), count: Math.ceil(50e6 / filler.length), tail: `${quoted(payload)}"${tail}` },
     };
   });
 }
 
-/// Make the corpus: at least 200 files `{ name, kind, text | recipe }`, the same every time; addresses point at `trap`.
+/// Make the corpus: at least 200 files `{ name, kind, text | recipe }` (a recipe with the `field` it fills), the same every time; addresses point at `trap`.
 export function hostileCorpus({ trap = 'http://127.0.0.1:9/trap' } = {}) {
   const next = random(2427);
   const pool = payloads(trap);
