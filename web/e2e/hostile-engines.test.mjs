@@ -23,7 +23,7 @@ await new Promise((listening) => trapServer.listen(0, '127.0.0.1', listening));
 after(() => new Promise((closed) => trapServer.close(closed)));
 
 const corpus = hostileCorpus({ trap: `http://127.0.0.1:${trapServer.address().port}/trap` });
-const batchSize = 40;
+const batchSize = 70;
 const small = corpus.filter((file) => !file.recipe);
 const batches = Array.from({ length: Math.ceil(small.length / batchSize) }, (_, n) => small.slice(n * batchSize, (n + 1) * batchSize));
 
