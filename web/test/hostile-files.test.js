@@ -60,6 +60,17 @@ test('ids that are not strings of the id form get new ones, and nothing after re
   assert.equal(good.site.footer.id, 'f');
 });
 
+test('an id used twice keeps its first owner, pages first, and the later ones get new ids', () => {
+  const { doc } = openAndDraw(file({ pages: 2, ids: (id) => (id === 'p1' ? 'p1' : { p0: 'home', s0: 'p1', r0: 'home', e0: 'e0', c0: 'e0' }[id] ?? 'same') }));
+  const [home, second] = pageList(doc);
+  assert.deepEqual([home.id, second.id], ['home', 'p1'], 'pages keep theirs, for the "page:" links');
+  const ids = [...pageList(doc), ...allSections(doc), ...allSections(doc).flatMap((section) => section.rows)].map((thing) => thing.id);
+  visitElements(doc, (element) => ids.push(element.id));
+  assert.equal(new Set(ids).size, ids.length, ids.join(' '));
+  assert.equal(home.sections[0].rows[0].elements[0].id, 'e0', 'the first of two elements keeps its id');
+  assert.match(exportFileSet(doc).find((f) => f.name === 'index.html').data, /Fresh bread[\s\S]*In a card/);
+});
+
 test('a scripted SVG picture reads as no picture everywhere, and a placeholder picture stays', () => {
   const scripted = 'data:image/svg+xml;utf8,' + encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" onload="fetch(\'//evil.example\')"><rect/></svg>');
   const placeholder = 'data:image/svg+xml;utf8,' + encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"><rect width="8" height="6" fill="#e7ddcf"/></svg>');

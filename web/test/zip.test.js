@@ -1,3 +1,4 @@
+import './support/dom.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -6,6 +7,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32 } from '../export/crc32.js';
 import { dosDateTime, zipBytes } from '../export/zip.js';
+import { exportFileSet } from '../export/files.js';
+import { makeTemplateDocument } from '../editor/project/templates.js';
+import { TEMPLATES } from '../editor/project/template-table.js';
 
 const text = (value) => new TextEncoder().encode(value);
 const view = (bytes) => new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
@@ -98,4 +102,22 @@ test('an archive with no files is a bare end record', () => {
   const bytes = zipBytes([], new Date(2027, 0, 1));
   assert.equal(bytes.length, 22);
   assert.equal(view(bytes).getUint32(0, true), 0x06054b50);
+});
+
+test('the export of every template packs into a ZIP that unzip, Python and bsdtar read whole, photos unchanged', () => {
+  assert.deepEqual(TEMPLATES.map((template) => template.key), ['cafe', 'shop', 'salon', 'trade', 'simple']);
+  for (const { key } of TEMPLATES) {
+    const files = exportFileSet(makeTemplateDocument(key));
+    const photos = files.filter((file) => file.name.startsWith('photos/'));
+    assert.ok(photos.length > 0, `${key} has photos`);
+    withArchiveFile(zipBytes(files, new Date()), (path, folder) => {
+      assert.match(execFileSync('unzip', ['-t', path], { encoding: 'utf8' }), /No errors detected/, key);
+      const bad = execFileSync('python3', ['-c', 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).testzip())', path], { encoding: 'utf8' });
+      assert.equal(bad.trim(), 'None', `${key}: the first damaged entry Python found`);
+      const listed = execFileSync('bsdtar', ['-tf', path], { encoding: 'utf8' }).trim().split('\n');
+      assert.deepEqual(listed, files.map((file) => file.name), key);
+      execFileSync('bsdtar', ['-xf', path, '-C', folder]);
+      for (const photo of photos) assert.deepEqual(new Uint8Array(readFileSync(join(folder, photo.name))), photo.data, `${key} ${photo.name}`);
+    });
+  }
 });
