@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { exportCounts, exportFileSet } from '../web/export/files.js';
 import { writeFiles } from '../web/export/write.js';
 import { zipBytes } from '../web/export/zip.js';
+import { fileSetBytes } from './lib/exported.mjs';
 import { exportSite } from './lib/fixtures.mjs';
 import { bytes, median, ms, printRow } from './lib/measure.mjs';
 import { benchPhotos } from './lib/photos.mjs';
@@ -57,7 +58,7 @@ for (let run = 0; run < RUNS; run += 1) {
 }
 rmSync(root, { recursive: true, force: true });
 
-const size = files.reduce((sum, file) => sum + (typeof file.data === 'string' ? Buffer.byteLength(file.data) : file.data.length), 0);
+const size = fileSetBytes(files);
 const exportMs = median(exportTimes);
 const copyMs = median(copyTimes);
 printRow(`Export, ${pages} pages with ${PHOTOS} photos: ${files.length} files, ${bytes(size)} (median of ${RUNS})`,
