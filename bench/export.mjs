@@ -33,7 +33,8 @@ function diskFolder(path) {
   };
 }
 
-const doc = exportSite(benchPhotos(PHOTOS));
+// Through JSON, as the editor holds a document read from its project file.
+const doc = JSON.parse(JSON.stringify(exportSite(benchPhotos(PHOTOS))));
 const pages = doc.site.pages.length;
 const root = mkdtempSync(join(tmpdir(), 'loomwell-bench-'));
 const exportTimes = [];

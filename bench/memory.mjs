@@ -14,16 +14,27 @@ import { bytes, median, printRow } from './lib/measure.mjs';
 
 const RUNS = 5;
 const IDLE_MS = 5000;
+const SETTLE_SECONDS = 60;
 const [program, bare] = process.argv.slice(2);
 
-// Start the binary, wait until its window shows and it has idled, and give the PSS of its processes.
+// Start the binary, wait until its window shows and its memory has settled (at least IDLE_MS, then
+// until two readings a second apart differ by under 1 %), and give the PSS of its processes.
 async function idlePss(binary, args) {
   const started = await launch(binary, args);
   try {
     await started.shown();
     await sleep(IDLE_MS);
-    const tree = processTree(started.pid);
-    return { size: proportionalSetSize(tree), processes: tree.length };
+    let tree = processTree(started.pid);
+    let size = proportionalSetSize(tree);
+    for (let second = 0; second < SETTLE_SECONDS; second += 1) {
+      await sleep(1000);
+      tree = processTree(started.pid);
+      const next = proportionalSetSize(tree);
+      const settled = Math.abs(next - size) < size / 100;
+      size = next;
+      if (settled) break;
+    }
+    return { size, processes: tree.length };
   } finally {
     await started.stop();
   }
@@ -43,8 +54,8 @@ try {
   }
   const oursPss = median(ours.map((m) => m.size));
   const floorPss = median(floor.map((m) => m.size));
-  printRow(`Memory (PSS), idle with the café template open: program and its ${ours[0].processes - 1} child processes (median of ${RUNS})`,
-    bytes(oursPss), `bare WebKitGTK window with the café's exported home page (${floor[0].processes} processes) ${bytes(floorPss)}`, oursPss / floorPss);
+  printRow(`Memory (PSS), idle with the café template open: the program and its WebKit processes, ${ours[0].processes} in all (median of ${RUNS})`,
+    bytes(oursPss), `bare WebKitGTK window with the café's exported home page, ${floor[0].processes} processes: ${bytes(floorPss)}`, oursPss / floorPss);
 } finally {
   rmSync(work, { recursive: true, force: true });
 }

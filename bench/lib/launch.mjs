@@ -1,7 +1,7 @@
 // Starting a desktop program for a benchmark on the display it was given: a session bus and a
 // home of its own, its process id known, ended by that id alone.
 import { execFile, spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -22,7 +22,7 @@ async function showsWindow(pid) {
 /// Start `binary` with `args` inside dbus-run-session on a fresh home; resolves to
 /// { pid, startedAt, shown(), stop() } once the program's own process id is known. `startedAt` is
 /// performance.now() just before the exec; shown() resolves to the ms from then until a visible
-/// window of the program appeared (polled every 5 ms).
+/// window of the program appeared (polled every 10 ms).
 export async function launch(binary, args = []) {
   const home = mkdtempSync(join(tmpdir(), 'loomwell-bench-home-'));
   const env = {
@@ -45,18 +45,21 @@ export async function launch(binary, args = []) {
       const end = Date.now() + seconds * 1000;
       while (!(await showsWindow(pid))) {
         if (Date.now() > end) throw new Error(`${binary} showed no window`);
-        await sleep(5);
+        await sleep(10);
       }
       return performance.now() - startedAt;
     },
-    // End the program by its id (its bus ends with it) and wait; a program that does not end in
-    // ten seconds is killed.
+    // End the program by its id (its bus ends with it) and wait until it and the WebKit processes
+    // it started have gone; a program that does not end in ten seconds is killed.
     async stop() {
+      const tree = processTree(pid);
       try { process.kill(pid, 'SIGTERM'); } catch { /* already gone */ }
       const late = setTimeout(() => { try { process.kill(pid, 'SIGKILL'); } catch { /* gone */ } }, 10_000);
       await ended;
       clearTimeout(late);
-      rmSync(home, { recursive: true, force: true });
+      const end = Date.now() + 10_000;
+      while (tree.some((child) => existsSync(`/proc/${child}`)) && Date.now() < end) await sleep(50);
+      rmSync(home, { recursive: true, force: true, maxRetries: 5 });
     },
   };
 }
