@@ -63,8 +63,8 @@ export function redrawSite(photos) {
   return site('Bench Bakery', counts.map((count, p) => pageOf(p, Array.from({ length: count }, (_, n) => section(n)))));
 }
 
-/// Make the export document: 20 pages of two sections each, page p showing photos 3p to 3p+2,
-/// so that 60 photos make 60 distinct pictures in the output.
+// Page p shows photos 3p to 3p+2, so that 60 photos make 60 distinct pictures in the output.
+/// Make the export document: 20 pages of two sections each.
 export function exportSite(photos) {
   const section = sectionMaker(seededRandom(), photos);
   return site('Bench Bakery', Array.from({ length: 20 }, (_, p) => {

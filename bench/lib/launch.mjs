@@ -19,10 +19,9 @@ async function showsWindow(pid) {
   }
 }
 
-/// Start `binary` with `args` inside dbus-run-session on a fresh home; resolves to
-/// { pid, startedAt, shown(), stop() } once the program's own process id is known. `startedAt` is
-/// performance.now() just before the exec; shown() resolves to the ms from then until a visible
-/// window of the program appeared (polled every 10 ms).
+// `startedAt` is performance.now() just before the exec; shown() resolves to the ms from then
+// until a visible window of the program appeared (polled every 10 ms).
+/// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, startedAt, shown(), stop() }.
 export async function launch(binary, args = []) {
   const home = mkdtempSync(join(tmpdir(), 'loomwell-bench-home-'));
   const env = {

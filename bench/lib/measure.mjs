@@ -6,8 +6,8 @@ export function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-/// Time each step `runs` times, the steps taking turns so that a busy machine slows them alike;
-/// returns the median of each in ms. Steps may be async.
+// The steps take turns so that a busy machine slows them alike; steps may be async.
+/// Time each step `runs` times; returns the median of each in ms.
 export async function timeInTurns(runs, steps) {
   const times = steps.map(() => []);
   for (let run = 0; run < runs; run += 1) {
@@ -29,8 +29,8 @@ export function bytes(count) {
   return `${(count / 1024).toFixed(1)} KiB`;
 }
 
+// bench/run gathers these rows into bench/RESULTS.md.
 /// Print one row of the results table: the figure, ours, the baseline and ours / baseline.
-/// bench/run gathers these rows into bench/RESULTS.md.
 export function printRow(figure, ours, baseline = '—', ratio = null) {
   const shown = typeof ratio !== 'number' ? '—' : ratio < 0.1 ? ratio.toPrecision(2) : ratio.toFixed(2);
   console.log(`| ${figure} | ${ours} | ${baseline} | ${shown} |`);

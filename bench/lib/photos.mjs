@@ -5,8 +5,9 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { BENCH_SEED } from './seeded.mjs';
 
-/// Give count distinct JPEG photos of about 150 KB as data URIs: six noisy colour fields made once
-/// by ImageMagick from the benchmarks' seed (kept in bench/out), each in ten versions that differ in a comment segment.
+// Six noisy colour fields made once by ImageMagick from the benchmarks' seed (kept in bench/out),
+// each in versions that differ in a comment segment.
+/// Give count distinct JPEG photos of about 150 KB as data URIs.
 export function benchPhotos(count) {
   const folder = join(dirname(fileURLToPath(import.meta.url)), '..', 'out', 'photos');
   mkdirSync(folder, { recursive: true });

@@ -1,7 +1,7 @@
 // The one source of chance for every benchmark fixture: a fixed seed, so that each run
 // measures the same documents and photos.
 
-/// The seed every benchmark fixture grows from.
+/// Holds the seed every benchmark fixture grows from.
 export const BENCH_SEED = 2027;
 
 /// Make a generator of numbers in [0, 1) from a seed (mulberry32): the same seed, the same numbers.
