@@ -19,9 +19,9 @@ async function showsWindow(pid) {
   }
 }
 
-// `startedAt` is performance.now() just before the exec; shown() resolves to the ms from then
-// until a visible window of the program appeared (polled every 10 ms).
-/// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, startedAt, shown(), stop() }.
+// shown() resolves to the ms from just before the exec until a visible window of the program
+// appeared (polled every 10 ms).
+/// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, shown(), stop() }.
 export async function launch(binary, args = []) {
   const home = mkdtempSync(join(tmpdir(), 'loomwell-bench-home-'));
   const env = {
@@ -39,7 +39,6 @@ export async function launch(binary, args = []) {
   });
   return {
     pid,
-    startedAt,
     async shown(seconds = 120) {
       const end = Date.now() + seconds * 1000;
       while (!(await showsWindow(pid))) {
