@@ -1,37 +1,21 @@
 // Export speed: a 20-page site with 60 distinct JPEG photos, built and written to a folder through
-// the same folder-handle calls the page uses, beside the time `cp -r` takes for that output.
+// the same folder-handle calls the page uses, against `cp -r` of the written output.
 // Prints figures only; nothing passes or fails here.
 import '../web/test/support/dom.js';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { performance } from 'node:perf_hooks';
 import { exportCounts, exportFileSet } from '../web/export/files.js';
 import { writeFiles } from '../web/export/write.js';
 import { zipBytes } from '../web/export/zip.js';
+import { fileSetBytes } from './lib/exported.mjs';
+import { exportSite } from './lib/fixtures.mjs';
+import { bytes, median, ms, printRow } from './lib/measure.mjs';
 import { benchPhotos } from './lib/photos.mjs';
 
-const PAGES = 20;
 const PHOTOS = 60;
 const RUNS = 5;
-
-function fixture() {
-  const photos = benchPhotos(PHOTOS);
-  const element = (n, props) => ({ id: `el-${n}`, type: props.src ? 'image' : 'text', colSpan: 4, props });
-  let next = 0;
-  const pages = Array.from({ length: PAGES }, (_, p) => ({
-    id: p === 0 ? 'home' : `pg-${p}`,
-    name: p === 0 ? 'Home' : `Page ${p}`,
-    description: `About page ${p}`,
-    sections: [
-      { id: `sec-${p}-a`, sectionType: 'hero', background: { type: 'image', image: photos[(p * 3) % PHOTOS] },
-        rows: [{ id: `row-${p}-a`, elements: [element((next += 1), { text: `<strong>Welcome</strong> to page ${p}`, variant: 'heading' })] }] },
-      { id: `sec-${p}-b`, rows: [{ id: `row-${p}-b`, elements: [0, 1, 2].map((k) => element((next += 1), { src: photos[(p * 3 + k) % PHOTOS], alt: `Photo ${k}` })) }] },
-    ],
-  }));
-  return { formatVersion: 6, edition: 2027, site: { settings: { siteName: 'Bench Bakery', textScale: 2, nav: { enabled: true } }, pages } };
-}
 
 // A folder handle over the real file system, the shape the export writes through.
 function diskFolder(path) {
@@ -49,12 +33,9 @@ function diskFolder(path) {
   };
 }
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
-const doc = fixture();
+// Through JSON, as the editor holds a document read from its project file.
+const doc = JSON.parse(JSON.stringify(exportSite(benchPhotos(PHOTOS))));
+const pages = doc.site.pages.length;
 const root = mkdtempSync(join(tmpdir(), 'loomwell-bench-'));
 const exportTimes = [];
 const copyTimes = [];
@@ -78,11 +59,9 @@ for (let run = 0; run < RUNS; run += 1) {
 }
 rmSync(root, { recursive: true, force: true });
 
-const bytes = files.reduce((sum, file) => sum + (typeof file.data === 'string' ? Buffer.byteLength(file.data) : file.data.length), 0);
+const size = fileSetBytes(files);
 const exportMs = median(exportTimes);
 const copyMs = median(copyTimes);
-console.log(`export: ${PAGES} pages, ${PHOTOS} photos, ${files.length} files, ${(bytes / 1048576).toFixed(1)} MiB`);
-console.log(`export build+write: ${exportMs.toFixed(1)} ms (median of ${RUNS})`);
-console.log(`cp -r of the output: ${copyMs.toFixed(1)} ms`);
-console.log(`ratio export / cp -r: ${(exportMs / copyMs).toFixed(2)}`);
-console.log(`zip of the same files: ${median(zipTimes).toFixed(1)} ms`);
+printRow(`Export, ${pages} pages with ${PHOTOS} photos: ${files.length} files, ${bytes(size)} (median of ${RUNS})`,
+  ms(exportMs), `cp -r of the output ${ms(copyMs)}`, exportMs / copyMs);
+printRow(`ZIP of the same files (median of ${RUNS})`, ms(median(zipTimes)), `cp -r of the output ${ms(copyMs)}`, median(zipTimes) / copyMs);

@@ -1,14 +1,13 @@
 // Lighthouse (mobile) scores of every template's exported home page, served from 127.0.0.1 and
 // measured in Debian's Chromium. Prints figures only; nothing passes or fails here.
-import '../web/test/support/dom.js';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { exportFileSet } from '../web/export/files.js';
-import { makeTemplateDocument } from '../web/editor/project/templates.js';
+import { join } from 'node:path';
 import { TEMPLATES } from '../web/editor/project/template-table.js';
 import { serveFolder } from '../web/e2e/browser.mjs';
+import { writeTemplateExport } from './lib/exported.mjs';
+import { printRow } from './lib/measure.mjs';
 
 // Lighthouse lives in bench/tools (installed by `make bench`), away from the editor's own packages.
 const tools = createRequire(new URL('./tools/package.json', import.meta.url));
@@ -22,13 +21,9 @@ const chrome = await chromeLauncher.launch({
   chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu'],
 });
 try {
-  const rows = [];
   for (const { key } of TEMPLATES) {
     const folder = join(root, key);
-    for (const file of exportFileSet(makeTemplateDocument(key), { credit: false })) {
-      mkdirSync(dirname(join(folder, file.name)), { recursive: true });
-      writeFileSync(join(folder, file.name), file.data);
-    }
+    writeTemplateExport(key, folder);
     const server = await serveFolder(folder);
     const { lhr } = await lighthouse(`${server.url}index.html`, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: CATEGORIES });
     await server.close();
@@ -37,9 +32,9 @@ try {
       .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
       .map((ref) => ref.id);
     const scores = CATEGORIES.map((c) => `${c} ${Math.round(lhr.categories[c].score * 100)}`).join(', ');
-    rows.push(`${key}: ${scores}${missed.length ? ` (missed: ${[...new Set(missed)].join(', ')})` : ''}`);
+    printRow(`Lighthouse (mobile), ${key} template's exported home page`,
+      `${scores}${missed.length ? ` (missed: ${[...new Set(missed)].join(', ')})` : ''}`);
   }
-  console.log(`Lighthouse (mobile) of each template's exported home page:\n  ${rows.join('\n  ')}`);
 } finally {
   await chrome.kill();
   rmSync(root, { recursive: true, force: true });

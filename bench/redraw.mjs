@@ -1,27 +1,69 @@
-// Canvas redraw cost: the editor's redraw of a 40-section page in Chromium, against assigning
-// the same HTML with innerHTML (each followed by layout), as a ratio. Prints figures only.
-import { createRequire } from 'node:module';
-import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
-import { launchBrowser } from '../web/e2e/browser.mjs';
+// Canvas redraw: a click that selects a section redraws the 40-section home page of a 3-page
+// document with every kind of element and photos, against assigning the same HTML with innerHTML,
+// each followed by layout. The same measuring code runs in Chromium and, when a display and
+// build/loomwell-automation are at hand, in the real program (WebKitGTK) through the test driver.
+// Prints figures only; nothing passes or fails here.
+import { ChromiumEngine } from '../web/e2e/driver/chromium.mjs';
+import { ProgramEngine } from '../web/e2e/driver/webkit.mjs';
+import { builtEditor } from '../web/e2e/browser.mjs';
+import { redrawSite } from './lib/fixtures.mjs';
+import { ms, printRow } from './lib/measure.mjs';
+import { benchPhotos } from './lib/photos.mjs';
 
-const RUNS = 60;
-const root = (path) => fileURLToPath(new URL(`../${path}`, import.meta.url));
-const { build } = createRequire(root('web/package.json'))('esbuild');
+const RUNS = 15;
+const WARM_UP = 3;
 
-const bundled = await build({ entryPoints: [root('bench/redraw-page.js')], bundle: true, format: 'esm', write: false, loader: { '.css': 'text' } });
-const script = bundled.outputFiles[0].text.replaceAll('</script', '<\\/script');
-const built = await readFile(root('build/web/index.html'), 'utf8');
-const html = built.replace(/<script type="module">[\s\S]*<\/script>/, () => `<script type="module">${script}</script>`);
+// In the page: open the project as the host hands a file over and wait until the canvas shows it.
+async function openProject(fileText, sections) {
+  window.Loomwell.openFile({ name: 'bench.loomwell', text: fileText });
+  const end = Date.now() + 60_000;
+  while (document.querySelectorAll('#canvas [data-section-id]').length < sections) {
+    if (Date.now() > end) throw new Error('the project did not open');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
 
-const browser = await launchBrowser();
-const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
-await page.setContent(html);
-await page.waitForFunction(() => typeof window.benchRedraw === 'function');
-await page.evaluate((runs) => window.benchRedraw(runs), 10);
-const { redraw, plain, render, bytes } = await page.evaluate((runs) => window.benchRedraw(runs), RUNS);
-await browser.close();
+// In the page: time clicks on sections (each selects a new one, so the canvas is drawn anew)
+// against assigning the drawn HTML to the canvas, taking turns; medians in ms.
+function measureRedraw(runs, warmUp) {
+  const canvas = document.getElementById('canvas');
+  const ids = [...canvas.querySelectorAll('[data-section-id]')].map((node) => node.dataset.sectionId);
+  const html = canvas.innerHTML;
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const timed = (times, step) => {
+    const start = performance.now();
+    step();
+    void canvas.offsetHeight;
+    times.push(performance.now() - start);
+  };
+  const redraw = [];
+  const plain = [];
+  for (let run = 0; run < warmUp + runs; run += 1) {
+    if (run === warmUp) redraw.length = plain.length = 0;
+    timed(redraw, () => {
+      const section = canvas.querySelector(`[data-section-id="${ids[(run + 1) % ids.length]}"]`);
+      section.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, view: window }));
+    });
+    timed(plain, () => { canvas.innerHTML = run % 2 ? html : `${html} `; });
+  }
+  return { redraw: median(redraw), plain: median(plain), size: html.length };
+}
 
-console.log(`Canvas redraw, 40-section page (${Math.round(bytes / 1024)} KB of HTML), median of ${RUNS} in Chromium:`);
-console.log(`  redraw ${redraw.toFixed(2)} ms, innerHTML of the same HTML ${plain.toFixed(2)} ms, ratio ${(redraw / plain).toFixed(2)}`);
-console.log(`  (the renderer's share of a redraw: ${render.toFixed(2)} ms)`);
+const doc = redrawSite(benchPhotos(30));
+const sections = doc.site.pages[0].sections.length;
+const engines = [['Chromium', new ChromiumEngine(builtEditor)]];
+const program = process.env.LOOMWELL_AUTOMATION_PROGRAM;
+if (program && process.env.DISPLAY) engines.push(['WebKitGTK, the real program', new ProgramEngine(program)]);
+
+for (const [name, engine] of engines) {
+  const editor = await engine.open();
+  try {
+    await editor.evaluate(openProject, JSON.stringify(doc), sections);
+    const { redraw, plain, size } = await editor.evaluate(measureRedraw, RUNS, WARM_UP);
+    printRow(`Canvas redraw, ${sections}-section page with photos (${Math.round(size / 1024)} KB of HTML), ${name} (median of ${RUNS})`,
+      ms(redraw), `innerHTML of the same HTML ${ms(plain)}`, redraw / plain);
+  } finally {
+    await editor.close();
+    await engine.stop();
+  }
+}

@@ -27,4 +27,4 @@ done >"$work/runs"
 median() { sort -n | sed -n 5p; }
 wall=$(cut -d' ' -f1 "$work/runs" | median)
 cpu=$(cut -d' ' -f2 "$work/runs" | median)
-echo "second launch, exec to handed over and ended (median of 10): ${wall} ms of 2000 ms; processor time ${cpu} ms"
+echo "| Second launch, exec to file handed over and ended (median of 10; processor time ${cpu} ms) | ${wall} ms | the 2000 ms a person may wait | $(awk "BEGIN { printf \"%.2f\", $wall / 2000 }") |"
