@@ -77,7 +77,7 @@ for (const { storage, fill, place } of [
 ]) {
   desktopTest(`after kill -9 of the whole program the next start offers the backup (${storage})`, async (program) => {
     await program.evaluate((fileText) => window.Loomwell.openFile({ name: 'kavezo.loomwell', text: fileText }), JSON.stringify(pictureless));
-    await program.waitFor(() => document.getElementById('fileName').innerText === 'kavezo');
+    await program.waitFor(() => document.getElementById('fileName').innerText === 'Opened from kavezo');
     if (fill) await program.evaluate(fillLocalStorage);
     await program.click('#ptAdd');
     assert.equal(await program.waitFor(backupPlace), place);
