@@ -50,7 +50,8 @@ export function editorTest(name, fn, { engineSensitive = false, skip = false } =
   register(name, engineNames.filter((n) => n === 'chromium' || (engineSensitive && n === 'webkit')), fn, skip);
 }
 
-/// Declare a desktop flow: fn(program, t) runs only in the real program, whose driver adds windowTitle().
+/// Declare a desktop flow: fn(program, t) runs only in the real program, whose driver adds
+/// windowTitle(), restart(args) with command-line arguments and crashAndRestart().
 export function desktopTest(name, fn, { skip = false } = {}) {
   register(name, engineNames.filter((n) => n === 'webkit'), fn, skip);
 }
