@@ -22,7 +22,8 @@ target=$site/Big.loomwell
 
 # The text of save n exactly as crash-save.html writes it; `saves.py write n file` writes it,
 # `saves.py number file` prints the number of the save the file holds whole, or fails;
-# `saves.py appears file` returns within a millisecond of the file's appearing (60 s at most).
+# `saves.py kill-when-written file ms pid...` kills the processes with SIGKILL that many
+# milliseconds after the file appears (within 60 s), quicker than a shell could.
 cat >"$work/saves.py" <<'PYTHON'
 import os, re, sys, time
 def text(n):
@@ -30,11 +31,15 @@ def text(n):
 if sys.argv[1] == 'write':
     open(sys.argv[3], 'wb').write(text(int(sys.argv[2])))
     sys.exit(0)
-if sys.argv[1] == 'appears':
+if sys.argv[1] == 'kill-when-written':
     end = time.monotonic() + 60
     while not os.path.exists(sys.argv[2]):
         if time.monotonic() > end: sys.exit(1)
-        time.sleep(0.001)
+        time.sleep(0.0005)
+    time.sleep(int(sys.argv[3]) / 1000)
+    for pid in sys.argv[4:]:
+        try: os.kill(int(pid), 9)
+        except ProcessLookupError: pass
     sys.exit(0)
 data = open(sys.argv[2], 'rb').read()
 found = re.match(rb'\{"save": (\d+),', data)
@@ -74,7 +79,7 @@ for round in $(seq 10); do
   if [ $((round % 2)) = 1 ]; then
     sleep "$(printf %d.%03d $((RANDOM % 6)) $((RANDOM % 1000)))"
   else
-    python3 "$work/saves.py" appears "$temporary" && sleep "$(printf 0.%03d $((RANDOM % 150)))"
+    python3 "$work/saves.py" kill-when-written "$temporary" $((RANDOM % 40)) $(process_tree "$pid")
   fi
   kill_program "$pid" || break
   kills=$((kills + 1))
