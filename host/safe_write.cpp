@@ -65,6 +65,9 @@ std::string write_temporary(int folder, const std::string& name, const std::stri
   std::string error = write_all(disk, fd, data, size);
   // close() reports delayed write errors on some file systems (NFS), so it counts too.
   if (disk.close(fd) != 0 && error.empty()) error = system_error();
+  // A half-written file is worth nothing, and on a full disk it holds the very space that
+  // the next save, or anything else the person does, needs.
+  if (!error.empty()) disk.unlinkat(folder, temporary);
   return error;
 }
 

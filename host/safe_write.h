@@ -35,8 +35,9 @@ std::string temporary_name(const std::string& name);
 // Write `size` bytes at `data` to a temporary file made afresh in `folder`
 // (an open folder descriptor), flush it, give it the old file's permissions,
 // rename it over `name` and flush the folder. Answers "" or the system's
-// description of what failed; after a failed rename the temporary file stays
-// and the target is untouched.
+// description of what failed. The target is untouched by any failure; a
+// temporary file that could not be written whole goes again, while after a
+// failed rename it stays.
 std::string replace_file(int folder, const std::string& name, const std::uint8_t* data, std::size_t size,
                          Disk& disk = system_disk());
 

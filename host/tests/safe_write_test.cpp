@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 class RecordingDisk final : public Disk {
  public:
   std::vector<std::string> log;
-  std::string fail;  // the call that fails with EIO, if any
+  std::string fail;  // the call that fails: "fsync" with EIO, "write" with ENOSPC as on a full disk
 
   int openat(int folder, const std::string& name, int flags, mode_t mode) override {
     const int fd = system_disk().openat(folder, name, flags, mode);
@@ -36,6 +36,7 @@ class RecordingDisk final : public Disk {
   }
   ssize_t write(int fd, const void* data, size_t size) override {
     log.push_back("write " + names_[fd]);
+    if (fail == "write") return errno = ENOSPC, -1;
     return system_disk().write(fd, data, size);
   }
   int fsync(int fd) override {
@@ -115,14 +116,18 @@ TEST(SafeWrite, FlushesTheDataBeforeTheRenameAndTheFolderAfterIt) {
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"Shop.loomwell"});
 }
 
-TEST(SafeWrite, AFailedFlushLeavesTheTargetAsItWas) {
-  Folder dir;
-  std::ofstream(dir.path / "Shop.loomwell") << "old";
-  RecordingDisk disk;
-  disk.fail = "fsync";
-  EXPECT_EQ(dir.replace("Shop.loomwell", "new", disk), g_strerror(EIO));
-  EXPECT_EQ(read_text(dir.path / "Shop.loomwell"), "old");
-  EXPECT_EQ(std::count_if(disk.log.begin(), disk.log.end(), [](auto& s) { return s.rfind("rename", 0) == 0; }), 0);
+TEST(SafeWrite, AFailedWriteOrFlushLeavesTheTargetAsItWasAndNoTemporaryFile) {
+  for (const auto& [failing, error] : {std::pair{"write", ENOSPC}, std::pair{"fsync", EIO}}) {
+    SCOPED_TRACE(failing);
+    Folder dir;
+    std::ofstream(dir.path / "Shop.loomwell") << "old";
+    RecordingDisk disk;
+    disk.fail = failing;
+    EXPECT_EQ(dir.replace("Shop.loomwell", "new", disk), g_strerror(error));
+    EXPECT_EQ(read_text(dir.path / "Shop.loomwell"), "old");
+    EXPECT_EQ(std::count_if(disk.log.begin(), disk.log.end(), [](auto& s) { return s.rfind("rename", 0) == 0; }), 0);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Shop.loomwell"}) << "the half-written file went again";
+  }
 }
 
 TEST(SafeWrite, ReplacesAnOldFileAndAStaleTemporaryFile) {

@@ -95,3 +95,22 @@ open_test_page() {
   done
   return 1
 }
+
+# process_tree pid: print the ids of the process and of every process below it.
+process_tree() {
+  local all=$1 next=$1 children
+  while children=$(pgrep -d , -P "$next"); do
+    all="$all,$children" next=$children
+  done
+  echo "${all//,/ }"
+}
+
+# kill_program pid: end the process and every process it started (the web
+# engine's helpers among them) at once with SIGKILL, as a crash or kill -9 of
+# the whole program would; returns once none of them runs any more.
+kill_program() {
+  local all; all=$(process_tree "$1")
+  kill -9 $all 2>/dev/null
+  # A killed process lingers as a zombie until its parent collects it; that is not running.
+  wait_for 20 bash -c "! ps -o stat= -p '${all// /,}' | grep -qv '^Z'"
+}

@@ -2,7 +2,8 @@
 // keeps only about 2.6 million characters in local storage once any text is not Latin, so a
 // few pictures push the backup into IndexedDB there; either way the next start offers it back.
 import assert from 'node:assert/strict';
-import { editorTest } from './driver/engines.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { desktopTest, editorTest } from './driver/engines.mjs';
 
 // A one-pixel JPEG, padded with base64 filler to about 900 KB: four of them make a 3.6 MB project.
 const picture = (n) => `data:image/jpeg;base64,/9j/${String.fromCharCode(65 + n).repeat(900_000)}`;
@@ -19,15 +20,19 @@ const site = {
   },
 };
 
-// Tell where the backup is: "local storage", "IndexedDB" (marker and record) or null.
+// Tell where the backup is: "local storage", "IndexedDB" (marker and record), "IndexedDB
+// without its marker" (a local storage too full to take even the marker) or null.
 const backupPlace = () => new Promise((resolve) => {
   if (localStorage.getItem('cobbleweb-autosave-2027') !== null) { resolve('local storage'); return; }
-  if (localStorage.getItem('cobbleweb-backup-in-indexeddb-2027') !== '1') { resolve(null); return; }
+  const marked = localStorage.getItem('cobbleweb-backup-in-indexeddb-2027') === '1';
   const request = indexedDB.open('cobbleweb', 1);
   request.onupgradeneeded = () => request.result.createObjectStore('autosave');
   request.onsuccess = () => {
     const read = request.result.transaction('autosave').objectStore('autosave').get('cobbleweb-autosave-2027');
-    read.onsuccess = () => { request.result.close(); resolve(read.result ? 'IndexedDB' : null); };
+    read.onsuccess = () => {
+      request.result.close();
+      resolve(read.result ? (marked ? 'IndexedDB' : 'IndexedDB without its marker') : null);
+    };
   };
 });
 
@@ -49,3 +54,39 @@ editorTest('a project with pictures is backed up, and the next start offers it b
   const sources = await editor.evaluate(() => [...document.querySelectorAll('#canvas [data-el-id^="el-pic-"] img')].length);
   assert.equal(sources, 4, 'every picture came back');
 }, { engineSensitive: true });
+
+// Fill local storage to the brim with items of its own, as other pages of the origin may.
+function fillLocalStorage() {
+  let size = 1 << 20;
+  for (let n = 0; size >= 1;) {
+    try {
+      localStorage.setItem(`filler-${n}`, 'f'.repeat(size));
+      n += 1;
+    } catch {
+      size = Math.floor(size / 2);
+    }
+  }
+}
+
+const pictureless = structuredClone(site);
+pictureless.site.pages[0].sections[0].rows = [];
+
+for (const { storage, fill, place } of [
+  { storage: 'room in local storage', fill: false, place: 'local storage' },
+  { storage: 'local storage full', fill: true, place: 'IndexedDB without its marker' },
+]) {
+  desktopTest(`after kill -9 of the whole program the next start offers the backup (${storage})`, async (program) => {
+    await program.evaluate((fileText) => window.Loomwell.openFile({ name: 'kavezo.loomwell', text: fileText }), JSON.stringify(pictureless));
+    await program.waitFor(() => document.getElementById('fileName').innerText === 'Opened from kavezo');
+    if (fill) await program.evaluate(fillLocalStorage);
+    await program.click('#ptAdd');
+    assert.equal(await program.waitFor(backupPlace), place);
+    // A crash a moment after the backup was written, not in the middle of writing it.
+    await sleep(2000);
+    await program.crashAndRestart();
+    await program.waitFor(() => document.getElementById('restoreDialog')?.open);
+    await program.click('#restoreYes');
+    await program.waitFor(() => document.getElementById('fileName').innerText.includes('Recovered work, not saved yet'));
+    assert.equal(await program.evaluate(() => document.querySelectorAll('.pTab').length), 2, 'the added page came back');
+  });
+}

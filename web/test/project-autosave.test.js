@@ -74,6 +74,19 @@ test('with local storage full the autosave goes to IndexedDB under the marker; t
   assert.equal(backup.record, undefined);
 });
 
+test('with local storage too full even for the marker the backup is still found in IndexedDB, and clearing removes it', async () => {
+  const { storage, backup, autosave, setText } = setUp({ room: 30 });
+  storage.setItem('filler', 'f'.repeat(24));
+  setText('{"formatVersion":2,"pages":2}');
+  await autosave.write();
+  assert.equal(storage.getItem(MARKER_KEY), null, 'no room for the marker');
+  assert.equal(await autosave.find(), '{"formatVersion":2,"pages":2}');
+  await autosave.clear();
+  await Promise.resolve();
+  assert.equal(backup.record, undefined);
+  assert.equal(await autosave.find(), null);
+});
+
 test('when both storages fail the backup is dropped and the person is warned once', async () => {
   const { storage, backup, warnings, autosave, setText } = setUp({ room: 10 });
   backup.failPut = true;

@@ -26,9 +26,9 @@ function engine(name) {
 }
 
 // Register one test per engine, each with a freshly opened editor that is closed afterwards.
-function register(name, names, fn) {
+function register(name, names, fn, skip = false) {
   for (const engineName of names) {
-    test(`${name} [${engineName}]`, async (t) => {
+    test(`${name} [${engineName}]`, { skip }, async (t) => {
       const editor = await engine(engineName).open();
       try {
         await fn(editor, t);
@@ -44,7 +44,8 @@ export function editorTest(name, fn, { engineSensitive = false } = {}) {
   register(name, engineNames.filter((n) => n === 'chromium' || (engineSensitive && n === 'webkit')), fn);
 }
 
-/// Declare a desktop flow: fn(program, t) runs only in the real program, whose driver adds windowTitle().
-export function desktopTest(name, fn) {
-  register(name, engineNames.filter((n) => n === 'webkit'), fn);
+/// Declare a desktop flow: fn(program, t) runs only in the real program, whose driver adds
+/// windowTitle(), restart(args) with command-line arguments and crashAndRestart().
+export function desktopTest(name, fn, { skip = false } = {}) {
+  register(name, engineNames.filter((n) => n === 'webkit'), fn, skip);
 }

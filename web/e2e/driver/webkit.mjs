@@ -2,7 +2,7 @@
 // WebKitWebDriver with --automation, on the test display, each editor with a
 // home and data folders of its own.
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -34,6 +34,31 @@ async function programPid(group, binary) {
   } catch {
     return null;
   }
+}
+
+// The ids of the process and of every process below it.
+async function processTree(pid) {
+  const tree = [pid];
+  for (let i = 0; i < tree.length; i++) {
+    const { stdout } = await run('pgrep', ['-P', String(tree[i])]).catch(() => ({ stdout: '' }));
+    tree.push(...stdout.split('\n').filter(Boolean).map(Number));
+  }
+  return tree;
+}
+
+// Tell whether the process still runs: it exists and is not a zombie waiting for its parent.
+async function running(pid) {
+  const stat = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
+  return stat !== '' && !/^\d+ \(.*\) Z/s.test(stat);
+}
+
+// SIGKILL the process and everything below it in one go; resolves once none of them runs.
+async function killProcessTree(pid) {
+  const tree = await processTree(pid);
+  for (const id of tree) {
+    try { process.kill(id, 'SIGKILL'); } catch { /* already gone */ }
+  }
+  await waitUntil(async () => !(await Promise.all(tree.map(running))).some(Boolean), { what: 'the killed program to go' });
 }
 
 // How long a start may take: a busy machine parses the large editor page slowly, and
@@ -74,10 +99,11 @@ export class ProgramDriver extends EditorDriver {
     return 'webkit';
   }
 
-  /// Start the program on this driver's home and wait until its window shows the editor.
-  async start() {
+  /// Start the program on this driver's home, with any further command-line arguments
+  /// (a project file to open), and wait until its window shows the editor.
+  async start(args = []) {
     this.driver = await startDriver(environmentFor(this.home));
-    this.session = await newSession(this.driver.url, this.binary, ['--automation']);
+    this.session = await newSession(this.driver.url, this.binary, ['--automation', ...args]);
     this.pid = await waitUntil(() => programPid(this.driver.group, this.binary), { what: 'the program to run' });
     await this.settle();
     // The window shows once the page has told the host it is ready.
@@ -223,9 +249,21 @@ export class ProgramDriver extends EditorDriver {
     await this.settle();
   }
 
-  /// End the program as the driver does, wait until it has gone, and start it again on the same storage.
-  async restart() {
+  /// End the program as the driver does, wait until it has gone, and start it again on the same
+  /// storage, with any further command-line arguments.
+  async restart(args = []) {
     await this.stop();
+    await this.start(args);
+  }
+
+  /// Kill the whole program at once, its web engine processes too, as a crash or kill -9 does,
+  /// and start it again on the same storage.
+  async crashAndRestart() {
+    await killProcessTree(this.pid);
+    // The session went with the program; only the driver is left to end.
+    const { driver } = this;
+    this.driver = null;
+    await driver.stop();
     await this.start();
   }
 

@@ -75,7 +75,10 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     quietly(() => storage.removeItem(AUTOSAVE_KEY));
     const marked = quietly(() => storage.getItem(MARKER_KEY)) ?? null;
     quietly(() => storage.removeItem(MARKER_KEY));
-    if (marked !== null) await forget(backup.remove());
+    // The record goes even without the marker (a local storage too full to take the marker
+    // leaves a record that start-up would offer again); only a marked one is waited for.
+    const removing = forget(backup.remove());
+    if (marked !== null) await removing;
   }
 
   // Read the IndexedDB record: its text, or null when it is gone (the marker then goes too).
@@ -94,7 +97,8 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
   async function find() {
     const stored = quietly(() => storage.getItem(AUTOSAVE_KEY)) ?? null;
     if (typeof stored === 'string' && stored !== '') return stored;
-    if ((quietly(() => storage.getItem(MARKER_KEY)) ?? null) === null) return null;
+    // The record is looked for even without the marker: when other data fills local storage to
+    // the brim, the backup lands in IndexedDB but its marker finds no room.
     const TIMED_OUT = {};
     const reading = readBackup(backup.get());
     let timeout;
