@@ -39,12 +39,21 @@ fresh_home() {
 }
 
 # start_desktop: a display of our own with a fresh home and a window manager
-# (close requests and keeping windows above need one).
+# (close requests and keeping windows above need one). The window manager is
+# waited for, and started again if it did not come up.
 start_desktop() {
   start_display
   fresh_home
-  openbox >/dev/null 2>&1 &
+  local try
+  for try in 1 2 3; do
+    openbox >/dev/null 2>&1 &
+    wait_for 10 window_manager_runs && return 0
+  done
+  echo "the window manager did not start"; exit 1
 }
+
+# window_manager_runs: a window manager has taken the display.
+window_manager_runs() { wmctrl -m >/dev/null 2>&1; }
 
 # GTK's own file chooser rather than a desktop portal, opening in the current folder.
 use_gtk_chooser() {
