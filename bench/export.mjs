@@ -64,4 +64,7 @@ const exportMs = median(exportTimes);
 const copyMs = median(copyTimes);
 printRow(`Export, ${pages} pages with ${PHOTOS} photos: ${files.length} files, ${bytes(size)} (median of ${RUNS})`,
   ms(exportMs), `cp -r of the output ${ms(copyMs)}`, exportMs / copyMs);
+// Photos are decoded once per document, so later exports reuse their bytes; the first pays for it.
+printRow(`First export of the document, photos decoded (run 1 of ${RUNS})`, ms(exportTimes[0]),
+  `cp -r of the output ${ms(copyTimes[0])}`, exportTimes[0] / copyTimes[0]);
 printRow(`ZIP of the same files (median of ${RUNS})`, ms(median(zipTimes)), `cp -r of the output ${ms(copyMs)}`, median(zipTimes) / copyMs);

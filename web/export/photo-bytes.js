@@ -1,4 +1,7 @@
-// The bytes of a photo file, decoded from its data URI.
+// The bytes of a photo file, decoded from its data URI. The canvas's object URLs and every export
+// take the same picture's bytes, so each picture is decoded once while its data stays in the
+// document: a repeated export neither decodes nor allocates its megabytes again.
+import { rememberByText } from '../editor/document/memo.js';
 
 const utf8 = new TextEncoder();
 const base64Values = makeBase64Values();
@@ -66,10 +69,13 @@ function base64Bytes(text) {
   }
 }
 
-/// Decode the bytes of a data URI: base64 when its header ends in ";base64", else percent-encoded UTF-8 text.
-export function photoBytes(source) {
+function decodePhoto(source) {
   const comma = source.indexOf(',');
   const header = comma < 0 ? source : source.slice(0, comma);
   const body = comma < 0 ? '' : source.slice(comma + 1);
   return /;base64$/i.test(header) ? base64Bytes(body) : utf8.encode(decodePercent(body));
 }
+
+/// Decode the bytes of a data URI: base64 when its header ends in ";base64", else percent-encoded UTF-8 text.
+/// The bytes are shared between callers and must not be changed.
+export const photoBytes = rememberByText(decodePhoto, 32_000_000);
