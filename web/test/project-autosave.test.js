@@ -198,6 +198,22 @@ test('a read slower than 2 seconds is given up at start-up, keeps the marker and
   assert.equal(await late, '{"formatVersion":2}');
 });
 
+test('a late read that finds nothing leaves the marker of a backup written meanwhile', async (t) => {
+  t.mock.timers.enable({ apis: ['setTimeout'] });
+  const { storage, backup, autosave, setText } = setUp({ room: 100 });
+  let arrive;
+  backup.get = () => new Promise((resolve) => { arrive = resolve; });
+  const looking = autosave.find();
+  await Promise.resolve();
+  t.mock.timers.tick(2000);
+  assert.equal(await looking, null);
+  setText('z'.repeat(200));
+  await autosave.write();
+  arrive(undefined);
+  assert.equal(await autosave.late(), null);
+  assert.deepEqual([storage.getItem(MARKER_KEY), backup.record], ['1', 'z'.repeat(200)]);
+});
+
 test('a burst of changes makes one write 600 ms after the last', async (t) => {
   t.mock.timers.enable({ apis: ['setTimeout'] });
   const { storage, autosave, setText } = setUp();

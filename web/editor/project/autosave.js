@@ -81,8 +81,11 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     if (marked !== null) await removing;
   }
 
-  // Read the IndexedDB record: its text, or null when it is gone (the marker then goes too).
+  // Read the IndexedDB record: its text, or null when it is gone. The marker goes too, unless a
+  // write or clearing came after the read began: a slow read that finds nothing must not take
+  // away the marker of a backup written meanwhile.
   async function readBackup(read) {
+    const since = writes;
     let record;
     try {
       record = await read;
@@ -90,7 +93,7 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
       record = undefined;
     }
     if (typeof record === 'string' && record !== '') return record;
-    quietly(() => storage.removeItem(MARKER_KEY));
+    if (writes === since) quietly(() => storage.removeItem(MARKER_KEY));
     return null;
   }
 
