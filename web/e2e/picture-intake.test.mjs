@@ -169,6 +169,43 @@ editorTest('a large picture as tab icon becomes a 64 by 64 PNG that stays see-th
   assert.match(await editor.text('#propBody [data-fav-note]'), /In place\./);
 }, { engineSensitive: true });
 
+// Hold every file reading back until window.__releaseReadings() (run in the page).
+function holdReadings() {
+  const read = FileReader.prototype.readAsDataURL;
+  const held = [];
+  FileReader.prototype.readAsDataURL = function readLater(blob) { held.push(() => read.call(this, blob)); };
+  window.__releaseReadings = () => {
+    FileReader.prototype.readAsDataURL = read;
+    for (const go of held) go();
+  };
+}
+
+editorTest('pictures still being prepared when another project opens do not land in it', async (editor) => {
+  const first = structuredClone(site);
+  first.site.settings = { siteName: 'First café', nav: { enabled: true } };
+  await editor.openProject(first);
+  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img'));
+  await editor.evaluate(makePageFixtures, pngs);
+  await editor.evaluate(holdReadings);
+  await doubleClickPicture(editor);
+  await editor.evaluate(chooseFixture, '#photoPick', 'png200');
+  await editor.click('#canvas [data-menu-bar]', { x: 0.01, y: 0.1 });
+  await editor.waitFor(() => document.querySelector('#propBody [data-field="navlogofile"]'));
+  await editor.evaluate(chooseFixture, '#propBody [data-field="navlogofile"]', 'logo500');
+
+  // The same site under another name: its picture element has the same id.
+  const other = structuredClone(first);
+  other.site.settings.siteName = 'Second café';
+  await editor.openProject(other, 'second.loomwell');
+  await editor.waitFor(() => document.getElementById('fileName').innerText === 'Opened from second');
+  await editor.evaluate(chooseFixture, '#propBody [data-field="faviconfile"]', 'logo500');
+  // The first project's pictures were chosen and are read first; the tab icon is drawn after them.
+  await editor.evaluate(() => window.__releaseReadings());
+  await editor.waitFor(() => document.querySelector('#propBody .favIcon'));
+  assert.equal(await editor.evaluate(() => document.querySelector('#canvas .cw-nav-logo')), null, 'no logo in the second project');
+  await showsPlaceholder(editor);
+}, { engineSensitive: true });
+
 // The routines bundled on their own, to be run in the editor page where the panels do not reach them yet.
 async function routinesScript() {
   const here = dirname(fileURLToPath(import.meta.url));

@@ -5,6 +5,9 @@
 export const state = {
   doc: null,
   pageId: null,
+  // Counts the documents made current (opened, started, restored): what was under way for one
+  // of them, such as a picture being prepared, is dropped when another takes its place.
+  opened: 0,
   // null means the whole website; otherwise { kind: 'element'|'row'|'section'|'menu'|'social', id }.
   selection: null,
   // { id, index } of the button of a two- or three-button element the panel works on.

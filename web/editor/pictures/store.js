@@ -28,13 +28,15 @@ function writeNote(kind, text) {
 }
 
 // Prepare a file for one target and store it with `store(result)` (false when the target is gone);
-// the note shows progress and failure while `shown()` says the panel shows the target.
+// the note shows progress and failure while `shown()` says the panel shows the target. A picture
+// chosen for one document never lands in another opened meanwhile, even where its target exists.
 async function intake(key, kind, { file, prepare, progress, shown, store, reportResult }) {
   const request = (latest.get(key) ?? 0) + 1;
+  const opened = state.opened;
   latest.set(key, request);
   if (shown()) writeNote(kind, progress);
   const result = await prepare(file);
-  if (latest.get(key) !== request) return false;
+  if (latest.get(key) !== request || state.opened !== opened) return false;
   if (result.failure) {
     if (shown()) writeNote(kind, NOT_A_PICTURE);
     return false;

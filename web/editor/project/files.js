@@ -74,6 +74,7 @@ export function currentFileLabel() {
 export function showDocument(doc, { keepHistory = false } = {}) {
   view.endInPlaceEdit();
   state.doc = doc;
+  state.opened += 1;
   state.pageId = pageList(doc)[0]?.id ?? null;
   state.selection = null;
   state.pickedButton = null;
