@@ -9,7 +9,8 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { projectFileText } from '../web/editor/document/format.js';
 import { makeTemplateDocument } from '../web/editor/project/templates.js';
 import { writeTemplateExport } from './lib/exported.mjs';
-import { launch, processTree, proportionalSetSize } from './lib/launch.mjs';
+import { processTree } from '../web/e2e/support/processes.mjs';
+import { launch, proportionalSetSize } from './lib/launch.mjs';
 import { bytes, median, printRow } from './lib/measure.mjs';
 
 const RUNS = 5;

@@ -1,11 +1,12 @@
 // Starting a desktop program for a benchmark on the display it was given: a session bus and a
 // home of its own, its process id known, ended by that id alone.
 import { execFile, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
+import { processTree } from '../../web/e2e/support/processes.mjs';
 
 const run = promisify(execFile);
 
@@ -60,30 +61,6 @@ export async function launch(binary, args = []) {
       rmSync(home, { recursive: true, force: true, maxRetries: 5 });
     },
   };
-}
-
-// The parent process id of each process that can be read.
-function parents() {
-  const parentOf = new Map();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      // The command name may hold spaces and brackets; the fields after its closing bracket are plain.
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      parentOf.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch { /* ended meanwhile */ }
-  }
-  return parentOf;
-}
-
-/// Give the process ids of `pid` and of every process below it (WebKit's web and network processes).
-export function processTree(pid) {
-  const parentOf = parents();
-  const tree = [pid];
-  for (let i = 0; i < tree.length; i += 1) {
-    for (const [child, parent] of parentOf) if (parent === tree[i]) tree.push(child);
-  }
-  return tree;
 }
 
 /// Give the proportional set size in bytes of the processes, summed (from /proc/PID/smaps_rollup).

@@ -18,7 +18,6 @@
 #include "harness.h"
 #include "paths.h"
 #include "safe_write.h"
-#include "scoped_env.h"
 #include "scratch_folder.h"
 #include "uri_component.h"
 
@@ -289,8 +288,6 @@ class Scene : public testing::Harness {
 };
 
 TEST(ChosenPlaces, NoCallOrPlantedLinkLeadsAWriteOutside) {
-  testing::ScratchFolder data;  // written files are remembered as the last file; not in the person's own home
-  testing::ScopedEnv data_home("XDG_DATA_HOME", data.path.c_str());
   std::mt19937 random(kSeed);
   for (int scene = 0; scene < kScenes && !HasFailure(); ++scene) {
     SCOPED_TRACE("scene " + std::to_string(scene));

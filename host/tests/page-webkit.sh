@@ -8,9 +8,7 @@ program=$(realpath "$1")
 export LOOMWELL_WEB_BUILD=$(realpath "$2")
 . "$(dirname "$0")/xvfb.sh"
 
-start_display
-fresh_home
-openbox >/dev/null 2>&1 &
+start_desktop
 
 # Only the test files written on the two-engine layer have tests for this engine.
 cd "$(dirname "$0")/../../web"

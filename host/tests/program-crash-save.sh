@@ -11,9 +11,7 @@ program=$(realpath "$1")
 RANDOM=${2:-2027}
 . "$(dirname "$0")/xvfb.sh"
 
-start_display
-fresh_home
-openbox >/dev/null 2>&1 &
+start_desktop
 
 saves=50
 site=$work/site

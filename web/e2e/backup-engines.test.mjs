@@ -76,7 +76,7 @@ for (const { storage, fill, place } of [
   { storage: 'local storage full', fill: true, place: 'IndexedDB without its marker' },
 ]) {
   desktopTest(`after kill -9 of the whole program the next start offers the backup (${storage})`, async (program) => {
-    await program.evaluate((fileText) => window.Loomwell.openFile({ name: 'kavezo.loomwell', text: fileText }), JSON.stringify(pictureless));
+    await program.openProject(pictureless, 'kavezo.loomwell');
     await program.waitFor(() => document.getElementById('fileName').innerText === 'Opened from kavezo');
     if (fill) await program.evaluate(fillLocalStorage);
     await program.click('#ptAdd');

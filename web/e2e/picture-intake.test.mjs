@@ -22,11 +22,16 @@ const photos = {
   portrait: { width: 600, height: 1200, look: 'bands', quality: 0.9 },
 };
 
-// Open the fixture site and make the picture files in the page: the PNGs, and the photos named.
-async function openSite(editor, ...photoNames) {
-  await editor.openProject(site);
+// Open a document with the picture element and make the PNG files in the page.
+async function openWithPngs(editor, doc) {
+  await editor.openProject(doc);
   await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img'));
   await editor.evaluate(makePageFixtures, pngs);
+}
+
+// Open the fixture site and make the picture files in the page: the PNGs, and the photos named.
+async function openSite(editor, ...photoNames) {
+  await openWithPngs(editor, site);
   for (const name of photoNames) await editor.evaluate(makePhotoFixture, name, photos[name]);
 }
 
@@ -183,9 +188,7 @@ function holdReadings() {
 editorTest('pictures still being prepared when another project opens do not land in it', async (editor) => {
   const first = structuredClone(site);
   first.site.settings = { siteName: 'First café', nav: { enabled: true } };
-  await editor.openProject(first);
-  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img'));
-  await editor.evaluate(makePageFixtures, pngs);
+  await openWithPngs(editor, first);
   await editor.evaluate(holdReadings);
   await doubleClickPicture(editor);
   await editor.evaluate(chooseFixture, '#photoPick', 'png200');

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
+import { processTree } from '../support/processes.mjs';
 import { EditorDriver, callExpression } from './editor-driver.mjs';
 import { shortcutActions, typingActions } from './keys.mjs';
 import { doubleClickButton, moveTo, pressButton, releaseButton, screenPoint, windowOf } from './screen.mjs';
@@ -36,16 +37,6 @@ async function programPid(group, binary) {
   }
 }
 
-// The ids of the process and of every process below it.
-async function processTree(pid) {
-  const tree = [pid];
-  for (let i = 0; i < tree.length; i++) {
-    const { stdout } = await run('pgrep', ['-P', String(tree[i])]).catch(() => ({ stdout: '' }));
-    tree.push(...stdout.split('\n').filter(Boolean).map(Number));
-  }
-  return tree;
-}
-
 // Tell whether the process still runs: it exists and is not a zombie waiting for its parent.
 async function running(pid) {
   const stat = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
@@ -54,7 +45,7 @@ async function running(pid) {
 
 // SIGKILL the process and everything below it in one go; resolves once none of them runs.
 async function killProcessTree(pid) {
-  const tree = await processTree(pid);
+  const tree = processTree(pid);
   for (const id of tree) {
     try { process.kill(id, 'SIGKILL'); } catch { /* already gone */ }
   }
