@@ -6,7 +6,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { projectFileText } from '../web/editor/document/format.js';
+import { projectFileText } from '../web/document/format.js';
 import { makeTemplateDocument } from '../web/editor/project/templates.js';
 import { writeTemplateExport } from './lib/exported.mjs';
 import { processTree } from '../web/e2e/support/processes.mjs';

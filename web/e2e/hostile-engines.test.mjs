@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { after } from 'node:test';
 import { editorTest } from './driver/engines.mjs';
-import { readDocument } from '../editor/document/read.js';
-import { pageList } from '../editor/document/tree.js';
+import { readDocument } from '../document/read.js';
+import { pageList } from '../document/tree.js';
 import { renderPageBody } from '../render/index.js';
 import { TRAP_GLOBAL, corpusText, hostileCorpus } from '../test/support/hostile-corpus.js';
 

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, serveFolder } from './browser.mjs';
 import '../test/support/dom.js';
-import { sanitise } from '../editor/document/richtext.js';
+import { sanitise } from '../document/richtext.js';
 import { hostileInputs, storedFormProblems } from '../test/support/richtext-corpus.js';
 
 const webRoot = fileURLToPath(new URL('..', import.meta.url));
@@ -30,7 +30,7 @@ test('hostile HTML sanitised in Chromium runs nothing when the output is parsed 
   await page.route(server.url + 'blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html>' }));
   await page.goto(server.url + 'blank.html');
   const inBrowser = await page.evaluate(async ({ url, inputs }) => {
-    const { sanitise: clean } = await import(url + 'editor/document/richtext.js');
+    const { sanitise: clean } = await import(url + 'document/richtext.js');
     return inputs.map(clean);
   }, { url: server.url, inputs: hostileInputs });
 

@@ -1,10 +1,10 @@
 // The exported website as a list of files: every page, the style sheet, then every photo.
-import { pageList } from '../editor/document/tree.js';
+import { pageList } from '../document/tree.js';
 import { fileNamesOf } from '../render/page-names.js';
 import { pageDocument } from '../render/page.js';
 import { siteStyleSheet } from '../render/index.js';
 import { photoBytes } from './photo-bytes.js';
-import { createPhotoRegistry } from './photos.js';
+import { createPhotoRegistry } from '../render/photos.js';
 
 /// Name the style sheet every exported page links to.
 export const STYLE_SHEET = 'style.css';

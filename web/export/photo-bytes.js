@@ -1,7 +1,7 @@
 // The bytes of a photo file, decoded from its data URI. The canvas's object URLs and every export
 // take the same picture's bytes, so recent pictures are remembered by their data URI: a repeated
 // export neither decodes nor allocates their megabytes again.
-import { rememberByText } from '../editor/document/memo.js';
+import { rememberByText } from '../document/memo.js';
 
 const utf8 = new TextEncoder();
 const base64Values = makeBase64Values();

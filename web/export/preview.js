@@ -1,11 +1,11 @@
 // The self-contained preview document of a page: the page as exported, its style sheet inside,
 // its pictures left as data URIs, plus the small scripts that keep its links inside the preview.
-import { escapeHtml } from '../editor/document/escape.js';
-import { siteSettings } from '../editor/document/settings.js';
-import { currentPage } from '../editor/document/tree.js';
+import { escapeHtml } from '../document/escape.js';
+import { siteSettings } from '../document/settings.js';
+import { currentPage } from '../document/tree.js';
 import { pageTitle } from '../render/head/titles.js';
 import { renderPageBody, siteStyle, siteStyleSheet } from '../render/index.js';
-import { readLanguage } from '../render/styles/languages.js';
+import { readLanguage } from '../document/looks/languages.js';
 
 // Page links go to the editor; fragment links scroll here and move the address, so the phone
 // menu's :target rules react without the page jumping to its invisible marks.

@@ -1,6 +1,6 @@
 // Writing the export: into a folder the person picks, or as a downloaded ZIP archive where
 // no folder picker exists.
-import { siteSettings } from '../editor/document/settings.js';
+import { siteSettings } from '../document/settings.js';
 import { exportFileSet } from './files.js';
 import { zipBytes } from './zip.js';
 import { archiveName, exportFailedMessage, folderExportedMessage, zipExportedMessage } from './texts.js';

@@ -1,5 +1,5 @@
 // Background style of sections and cards: a colour, or a photo under an optional tint.
-import { readBackground } from '../editor/document/background.js';
+import { readBackground } from '../document/background.js';
 
 const overlayChannels = { light: '255,255,255', dark: '0,0,0' };
 

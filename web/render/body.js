@@ -1,14 +1,14 @@
 // The body of one page: menu bar, sections, shared footer and the bottom social bar, and the
 // style of the wrapper every page sits in.
-import { readColour } from '../editor/document/colour.js';
-import { sectionsOf, sharedFooter } from '../editor/document/tree.js';
-import { sectionType } from '../editor/document/sections.js';
-import { objectOrEmpty } from '../editor/document/values.js';
+import { readColour } from '../document/colour.js';
+import { sectionsOf, sharedFooter } from '../document/tree.js';
+import { sectionType } from '../document/sections.js';
+import { objectOrEmpty } from '../document/values.js';
 import { isSectionDrag } from './context.js';
 import { renderMenuBar } from './menubar.js';
 import { renderSection } from './sections.js';
 import { bottomSocialIcons } from './social.js';
-import { buttonInk, readAccent } from './styles/colours.js';
+import { buttonInk, readAccent } from '../document/looks/colours.js';
 
 /// Render the body of the page of a render context.
 export function renderBody(ctx) {

@@ -1,7 +1,7 @@
 // The render context: everything one page render needs besides the node being drawn. It is
 // made once per page body and handed down, so every renderer stays a pure function.
-import { findElement, pageList, sectionsOf } from '../editor/document/tree.js';
-import { objectOrEmpty } from '../editor/document/values.js';
+import { findElement, pageList, sectionsOf } from '../document/tree.js';
+import { objectOrEmpty } from '../document/values.js';
 import { fileNamesOf } from './page-names.js';
 
 /// Make the render context of a page: its site, file names, section homes, mode and editor state.

@@ -1,6 +1,6 @@
 // The renderer's entry points: a page body, the site style sheet and the page file names.
-import { currentPage, pageList } from '../editor/document/tree.js';
-import { isPlainObject } from '../editor/document/values.js';
+import { currentPage, pageList } from '../document/tree.js';
+import { isPlainObject } from '../document/values.js';
 import { renderBody } from './body.js';
 import { renderContext } from './context.js';
 import { fileNamesOf } from './page-names.js';

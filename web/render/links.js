@@ -1,6 +1,6 @@
 // Links as the rendered page writes them: internal links resolved against the page being
 // rendered, every result filtered, and the new-tab attributes.
-import { opensInNewTab, safeHref } from '../editor/document/links.js';
+import { opensInNewTab, safeHref } from '../document/links.js';
 
 /// Resolve an href for the page being rendered: "page:" links become page files, a "#" link to a
 /// section on another page gets that page's file in front; the result passes the safe-href filter.

@@ -1,8 +1,8 @@
 // The entries of the menu bar: ticked pages and sections, then links to other websites.
-import { pageList, sectionsOf, sharedFooter } from '../editor/document/tree.js';
-import { navExtraLinks, navSettings } from '../editor/document/settings.js';
-import { isNonBlank } from '../editor/document/values.js';
-import { safeHref } from '../editor/document/links.js';
+import { pageList, sectionsOf, sharedFooter } from '../document/tree.js';
+import { navExtraLinks, navSettings } from '../document/settings.js';
+import { isNonBlank } from '../document/values.js';
+import { safeHref } from '../document/links.js';
 import { resolveLink } from './links.js';
 
 /// Tell whether a page or section is a menu item: ticked, with a label that is not blank.

@@ -1,11 +1,11 @@
 // The menu bar's own style rules (name and link sizes, colours, underline) and the colours its
 // words end up in.
-import { navBackground, navColour, navEnabled, navLinkSize, navNameSize, navSettings } from '../editor/document/settings.js';
-import { fontById } from './fonts/list.js';
-import { navNameFont } from './fonts/settings.js';
-import { readUnderline } from './styles/links.js';
+import { navBackground, navColour, navEnabled, navLinkSize, navNameSize, navSettings } from '../document/settings.js';
+import { fontById } from '../document/looks/font-list.js';
+import { navNameFont } from '../document/looks/font-settings.js';
+import { readUnderline } from '../document/looks/links.js';
 import { barColour } from './menubar.js';
-import { NEAR_BLACK, readAccent, takesLightText } from './styles/colours.js';
+import { NEAR_BLACK, readAccent, takesLightText } from '../document/looks/colours.js';
 
 const nameSizes = { small: [1.1, 1], large: [1.6, 1.3] };
 const linkSizes = { small: ['.95rem', '.9rem'], large: ['1.2rem', '1.1rem'] };

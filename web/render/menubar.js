@@ -1,17 +1,17 @@
 // The menu bar at the top of every page: the name or logo, the menu, the phone menu toggle and
 // the call-to-action button.
-import { readColour, readHexColour } from '../editor/document/colour.js';
-import { pageList, sectionsOf } from '../editor/document/tree.js';
-import { isPlainObject } from '../editor/document/values.js';
-import { readOverlay } from '../editor/document/background.js';
-import { readPicture, readLogo } from '../editor/document/pictures.js';
-import { navBackground, navButton, navEnabled, navLogoSize, navSettings, navSticky } from '../editor/document/settings.js';
+import { readColour, readHexColour } from '../document/colour.js';
+import { pageList, sectionsOf } from '../document/tree.js';
+import { isPlainObject } from '../document/values.js';
+import { readOverlay } from '../document/background.js';
+import { readPicture, readLogo } from '../document/pictures.js';
+import { navBackground, navButton, navEnabled, navLogoSize, navSettings, navSticky } from '../document/settings.js';
 import { isSelected } from './context.js';
 import { contactIconOf } from './elements/button.js';
-import { escapeHtml } from '../editor/document/escape.js';
+import { escapeHtml } from '../document/escape.js';
 import { newTabAttributes, resolveLink } from './links.js';
 import { menuEntries } from './menu-entries.js';
-import { buttonColor, contrastRatio, readAccent, takesLightText } from './styles/colours.js';
+import { buttonColor, contrastRatio, readAccent, takesLightText } from '../document/looks/colours.js';
 
 const emptyHint = 'Menu bar. Give your website a name, or tick some pages or sections.';
 

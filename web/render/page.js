@@ -1,18 +1,18 @@
 // The complete HTML document of one exported (or previewed) page: head, sharing tags,
 // structured data and the site wrapper around the page body.
-import { escapeHtml } from '../editor/document/escape.js';
-import { readPicture } from '../editor/document/pictures.js';
-import { includesCredit, siteSettings } from '../editor/document/settings.js';
-import { pageList } from '../editor/document/tree.js';
+import { escapeHtml } from '../document/escape.js';
+import { readPicture } from '../document/pictures.js';
+import { includesCredit, siteSettings } from '../document/settings.js';
+import { pageList } from '../document/tree.js';
 import { fileNamesOf } from './page-names.js';
 import { renderPageBody, siteStyle } from './index.js';
-import { isPhotoFile, photoPath } from '../export/photos.js';
-import { siteAddress } from '../editor/document/address.js';
+import { isPhotoFile, photoPath } from './photos.js';
+import { siteAddress } from '../document/address.js';
 import { contactFacts } from './head/contact.js';
 import { sharePicture } from './head/share.js';
 import { sharingTagLines } from './head/sharing.js';
 import { structuredDataLine } from './head/structured.js';
-import { readLanguage } from './styles/languages.js';
+import { readLanguage } from '../document/looks/languages.js';
 import { pageDescription, pageTitle } from './head/titles.js';
 
 /// Write the document of a page. Options: credit (default from the settings), page (default the first),

@@ -1,9 +1,9 @@
 // Rows: elements side by side on the twelve-column grid.
-import { elementsOf } from '../editor/document/tree.js';
+import { elementsOf } from '../document/tree.js';
 import { isElementDrag, isSelected } from './context.js';
 import { renderElement } from './element.js';
-import { escapeHtml } from '../editor/document/escape.js';
-import { readRowAlign } from './styles/layout.js';
+import { escapeHtml } from '../document/escape.js';
+import { readRowAlign } from '../document/looks/layout.js';
 
 /// Render a row; on the canvas it carries its id and its handle.
 export function renderRow(row, ctx) {

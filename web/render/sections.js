@@ -1,12 +1,12 @@
 // Sections: a band of the page with its background, spacing and rows.
-import { rowsOf } from '../editor/document/tree.js';
-import { readTextTone, sectionType } from '../editor/document/sections.js';
+import { rowsOf } from '../document/tree.js';
+import { readTextTone, sectionType } from '../document/sections.js';
 import { backgroundStyle } from './background.js';
 import { isElementDrag, isSelected } from './context.js';
-import { escapeHtml } from '../editor/document/escape.js';
+import { escapeHtml } from '../document/escape.js';
 import { renderRow } from './rows.js';
 import { bottomSocialIcons } from './social.js';
-import { readSectionPadding } from './styles/sections.js';
+import { readSectionPadding } from '../document/looks/sections.js';
 
 const handleNames = { footer: 'footer', hero: 'hero' };
 

@@ -1,13 +1,13 @@
 // Rules the style sheet adds for the site's own choices: button shape, size and outline, the
 // picture corners and shapes in use, and how links in text are coloured and underlined. The
 // prefix scopes them ("#canvas " on the canvas, "" in the exported sheet).
-import { sanitise } from '../editor/document/richtext.js';
-import { imageElements, textElements } from '../editor/document/tree.js';
-import { readColour } from '../editor/document/colour.js';
-import { objectOrEmpty } from '../editor/document/values.js';
-import { readButtonOutline, readButtonShape, readButtonSize } from './styles/buttons.js';
-import { readUnderline } from './styles/links.js';
-import { PICTURE_SHAPES, readCorners, readShape } from './styles/pictures.js';
+import { sanitise } from '../document/richtext.js';
+import { imageElements, textElements } from '../document/tree.js';
+import { readColour } from '../document/colour.js';
+import { objectOrEmpty } from '../document/values.js';
+import { readButtonOutline, readButtonShape, readButtonSize } from '../document/looks/buttons.js';
+import { readUnderline } from '../document/looks/links.js';
+import { PICTURE_SHAPES, readCorners, readShape } from '../document/looks/pictures.js';
 
 /// Write the site-wide button shape, size and outline rules.
 export function buttonRules(settings, p = '') {

@@ -1,10 +1,10 @@
 // Social-network icons: the address of each network, its mark, and the icon block shared by the
 // social element and the icons at the bottom of every page.
-import { readColour } from '../editor/document/colour.js';
-import { objectOrEmpty } from '../editor/document/values.js';
-import { safeHref, WHATSAPP_ADDRESS } from '../editor/document/links.js';
-import { escapeHtml } from '../editor/document/escape.js';
-import { WHATSAPP_MARK } from './styles/contact-icons.js';
+import { readColour } from '../document/colour.js';
+import { objectOrEmpty } from '../document/values.js';
+import { safeHref, WHATSAPP_ADDRESS } from '../document/links.js';
+import { escapeHtml } from '../document/escape.js';
+import { WHATSAPP_MARK } from '../document/looks/contact-icons.js';
 
 const stroked = (width) => `fill="none" stroke="currentColor" stroke-width="${width}"`;
 

@@ -1,5 +1,5 @@
 // The site style sheet ("style.css" of an export) and the three rule sets the canvas uses.
-import { objectOrEmpty } from '../editor/document/values.js';
+import { objectOrEmpty } from '../document/values.js';
 import { canvasFontFaces, fontSection } from './fonts/section.js';
 import { fontRules } from './fonts/rules.js';
 import { menuBarRules } from './menubar-css.js';

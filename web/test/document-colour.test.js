@@ -2,8 +2,8 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import {
   normaliseColour, readColour, isHexColour, readHexColour, contrastRatio, prefersWhiteText, brightness,
-} from '../editor/document/colour.js';
-import { backgroundTone, readBackground, readOverlay } from '../editor/document/background.js';
+} from '../document/colour.js';
+import { backgroundTone, readBackground, readOverlay } from '../document/background.js';
 
 test('the colour normaliser turns CSS hex and rgb colours into stored hex or nothing', () => {
   const cases = [

@@ -1,8 +1,8 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import './support/dom.js';
-import { projectFileText, requiredFormatVersion } from '../editor/document/format.js';
-import { readDocument } from '../editor/document/read.js';
+import { projectFileText, requiredFormatVersion } from '../document/format.js';
+import { readDocument } from '../document/read.js';
 import { makeBlankDocument, makeStarterDocument } from '../editor/project/templates.js';
 import { element, plainDocument, richDocument, row, section, text } from './support/documents.js';
 

@@ -1,17 +1,17 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import './support/dom.js';
-import { readDocument } from '../editor/document/read.js';
-import { projectFileText, requiredFormatVersion } from '../editor/document/format.js';
+import { readDocument } from '../document/read.js';
+import { projectFileText, requiredFormatVersion } from '../document/format.js';
 import {
   allSections, buttonItems, currentPage, findElement, findRow, findSection, findSectionOnPage, imageElements,
   pageList, sectionsShownOn, textElements, visitElements,
-} from '../editor/document/tree.js';
-import { copyElement, copySection, deepCopy } from '../editor/document/copy.js';
+} from '../document/tree.js';
+import { copyElement, copySection, deepCopy } from '../document/copy.js';
 import { mutate, random } from './support/fuzz.js';
-import { readBackground, backgroundTone } from '../editor/document/background.js';
-import { displayText } from '../editor/document/richtext-lines.js';
-import { hasLink, linkKindOf } from '../editor/document/links.js';
+import { readBackground, backgroundTone } from '../document/background.js';
+import { displayText } from '../document/richtext-lines.js';
+import { hasLink, linkKindOf } from '../document/links.js';
 import { makeBlankDocument, makeStarterDocument } from '../editor/project/templates.js';
 import { plainDocument, richDocument } from './support/documents.js';
 

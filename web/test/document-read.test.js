@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { readDocument, NOT_A_PROJECT, NEWER_VERSION } from '../editor/document/read.js';
+import { readDocument, NOT_A_PROJECT, NEWER_VERSION } from '../document/read.js';
 import { plainDocument, richDocument, row, section, text } from './support/documents.js';
 
 const read = (doc) => readDocument(JSON.stringify(doc));

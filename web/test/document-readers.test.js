@@ -1,12 +1,12 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { readBlockPlace, readColSpan } from '../editor/document/elements.js';
-import { siteFonts, navFonts, textOwnFont } from '../render/fonts/settings.js';
+import { readBlockPlace, readColSpan } from '../document/elements.js';
+import { siteFonts, navFonts, textOwnFont } from '../document/looks/font-settings.js';
 import {
   readAccent, readButtonLook, readFit, readLanguage, readShape, readTextAlign, readTextSize,
-} from '../render/styles/index.js';
-import { navExtraLinks } from '../editor/document/settings.js';
-import { isPicture, readLogo } from '../editor/document/pictures.js';
+} from '../document/looks/index.js';
+import { navExtraLinks } from '../document/settings.js';
+import { isPicture, readLogo } from '../document/pictures.js';
 
 test('a column span is an integer from 3 to 12, anything else is 12', () => {
   const cases = [[2, 12], [13, 12], [6.5, 12], ['6', 12], [undefined, 12], [null, 12], [3, 3], [7, 7], [12, 12]];

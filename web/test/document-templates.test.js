@@ -1,7 +1,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { makeBlankDocument, makeStarterDocument } from '../editor/project/templates.js';
-import { placeholderPicture } from '../editor/document/pictures.js';
+import { placeholderPicture } from '../document/pictures.js';
 
 test('the blank document: one "My Site" page with one empty hero', () => {
   const doc = makeBlankDocument();

@@ -3,9 +3,9 @@ import assert from 'node:assert/strict';
 import {
   allSections, buttonItems, currentPage, findElement, findRow, findSection, findSectionOnPage, imageElements,
   pageList, sectionsShownOn, sharedFooter, textElements, visitElements,
-} from '../editor/document/tree.js';
-import { copyElement, copySection, deepCopy } from '../editor/document/copy.js';
-import { makeId } from '../editor/document/ids.js';
+} from '../document/tree.js';
+import { copyElement, copySection, deepCopy } from '../document/copy.js';
+import { makeId } from '../document/ids.js';
 import { richDocument } from './support/documents.js';
 
 const ids = (list) => list.map((item) => item.id);

@@ -2,10 +2,10 @@
 // buttons, the picked button, and placing a block in its row.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { placeBlock } from '../editor/document/block-place.js';
-import { appendButton, pickedIndexOf, removeButtonAt } from '../editor/document/button-items.js';
-import { switchVariant } from '../editor/document/text-variant.js';
-import { readTextSize, sizesFor } from '../render/styles/text.js';
+import { placeBlock } from '../document/block-place.js';
+import { appendButton, pickedIndexOf, removeButtonAt } from '../document/button-items.js';
+import { switchVariant } from '../document/text-variant.js';
+import { readTextSize, sizesFor } from '../document/looks/text.js';
 
 test('a text changing style takes the new style\'s alignment only where it had the old default', () => {
   const cases = [

@@ -1,8 +1,8 @@
 import './support/dom.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { TEMPLATE_ADDRESS, buildLink } from '../editor/document/links.js';
-import { placeholderPicture } from '../editor/document/pictures.js';
+import { TEMPLATE_ADDRESS, buildLink } from '../document/links.js';
+import { placeholderPicture } from '../document/pictures.js';
 import { FOOTER_PLACE, placePhrase, quotedWords } from '../export/checks/places.js';
 import { layOver, readAnchor, readPhotoLayers, readRgb } from '../export/checks/css-values.js';
 import { quickChecks } from '../export/checks/quick.js';

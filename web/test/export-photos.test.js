@@ -1,8 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fingerprint } from '../export/fingerprint.js';
+import { fingerprint } from '../render/fingerprint.js';
 import { photoBytes } from '../export/photo-bytes.js';
-import { createPhotoRegistry, isPhotoFile, photoExtension, photoPath } from '../export/photos.js';
+import { createPhotoRegistry, isPhotoFile, photoExtension, photoPath } from '../render/photos.js';
 
 const png = (payload) => `data:image/png;base64,${Buffer.from(payload).toString('base64')}`;
 

@@ -3,10 +3,10 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import './support/dom.js';
-import { readDocument } from '../editor/document/read.js';
-import { isIdForm } from '../editor/document/ids.js';
-import { projectFileText } from '../editor/document/format.js';
-import { allSections, pageList, visitElements } from '../editor/document/tree.js';
+import { readDocument } from '../document/read.js';
+import { isIdForm } from '../document/ids.js';
+import { projectFileText } from '../document/format.js';
+import { allSections, pageList, visitElements } from '../document/tree.js';
 import { canvasStyleRules, renderPageBody, siteStyleSheet } from '../render/index.js';
 import { exportFileSet } from '../export/files.js';
 

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import {
   buildLink, readLink, guessLinkKind, linkKindOf, hasLink, whatsappNumber, phoneDisplay,
   safeHref, pageLinkHref, opensInNewTab, DIRECTIONS_ADDRESS, WHATSAPP_ADDRESS,
-} from '../editor/document/links.js';
+} from '../document/links.js';
 
 test('links are built from what the person types, by kind', () => {
   const cases = [

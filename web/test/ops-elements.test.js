@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { deepCopy } from '../editor/document/copy.js';
+import { deepCopy } from '../document/copy.js';
 import {
   addElement, deleteElement, deleteRow, duplicateElement, equalWidths, newElement, rowAlignNote, setRowAlign,
 } from '../editor/project/elements.js';

@@ -1,7 +1,7 @@
 // Every operation that finds nothing to do leaves the document, the history and the selection as they were.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { deepCopy } from '../editor/document/copy.js';
+import { deepCopy } from '../document/copy.js';
 import { edit } from '../editor/edit.js';
 import { stepBack } from '../editor/project/history.js';
 import {

@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { deepCopy } from '../editor/document/copy.js';
+import { deepCopy } from '../document/copy.js';
 import { FOOTER_SHARED_NOTE } from '../editor/project/footer.js';
 import { MENU_FULL_NOTE, TICKS_RESTORED_NOTE, TICKS_SET_ASIDE_NOTE } from '../editor/project/menu-ticks.js';
 import {

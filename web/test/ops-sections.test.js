@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { deepCopy } from '../editor/document/copy.js';
+import { deepCopy } from '../document/copy.js';
 import {
   addSection, deleteSection, duplicateSection, moveSection, moveSectionToPage, setSectionKind, setSectionName, shareFooter,
 } from '../editor/project/sections.js';

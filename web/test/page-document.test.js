@@ -2,9 +2,9 @@ import './support/dom.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { HtmlValidate } from 'html-validate';
-import { buildLink } from '../editor/document/links.js';
-import { fingerprint } from '../export/fingerprint.js';
-import { createPhotoRegistry } from '../export/photos.js';
+import { buildLink } from '../document/links.js';
+import { fingerprint } from '../render/fingerprint.js';
+import { createPhotoRegistry } from '../render/photos.js';
 import { pageDocument } from '../render/page.js';
 import { button, image, page, picture, section, site } from './export-sites.js';
 

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { WHATSAPP_ADDRESS, DIRECTIONS_ADDRESS, buildLink } from '../editor/document/links.js';
-import { siteAddress } from '../editor/document/address.js';
+import { WHATSAPP_ADDRESS, DIRECTIONS_ADDRESS, buildLink } from '../document/links.js';
+import { siteAddress } from '../document/address.js';
 import { contactFacts } from '../render/head/contact.js';
 import { pageDescriptionNote, searchEngineSummary } from '../render/head/panel-notes.js';
 import { sharePicture } from '../render/head/share.js';

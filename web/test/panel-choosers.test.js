@@ -5,7 +5,7 @@ import { chooserMarkup, chooserSwatches, websiteColours } from '../editor/ui/pan
 import { focalLabel } from '../editor/ui/panel/background.js';
 import { accentLabel } from '../editor/ui/panel/colours.js';
 import { addressNote, shareHost } from '../editor/ui/panel/share-card.js';
-import { dataUriBytes, sizeText } from '../editor/document/picture-size.js';
+import { dataUriBytes, sizeText } from '../document/picture-size.js';
 
 const colourSection = (value) => ({ id: `sec-${value}`, background: { type: 'color', value }, rows: [] });
 const site = (sections, settings = {}) => ({ site: { settings, pages: [{ id: 'home', name: 'Home', sections }] } });

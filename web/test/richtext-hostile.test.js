@@ -1,7 +1,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import './support/dom.js';
-import { sanitise } from '../editor/document/richtext.js';
+import { sanitise } from '../document/richtext.js';
 import { hostileInputs, storedFormProblems } from './support/richtext-corpus.js';
 
 test('hostile HTML comes out in the stored form, with no script, handler or unsafe link', () => {

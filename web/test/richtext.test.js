@@ -1,8 +1,8 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import './support/dom.js';
-import { sanitise } from '../editor/document/richtext.js';
-import { displayText, flattenLists } from '../editor/document/richtext-lines.js';
+import { sanitise } from '../document/richtext.js';
+import { displayText, flattenLists } from '../document/richtext-lines.js';
 import { storedFormProblems } from './support/richtext-corpus.js';
 
 test('the sanitiser keeps the stored subset and drops the rest', () => {

@@ -1,7 +1,7 @@
 // The title over the property panel, as it follows the selection.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { sectionLabel } from '../editor/document/sections.js';
+import { sectionLabel } from '../document/sections.js';
 import { state } from '../editor/state.js';
 import { panelTitle } from '../editor/ui/panel-title.js';
 import { element, row, section, text } from './support/documents.js';

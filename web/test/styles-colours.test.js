@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import {
   NAMED_COLORS, LIGHT_LINK_COLORS, colorSwatches, overlaySwatches, takesLightText, inkColor, buttonColor,
   buttonInk, overlayIsLight, contrastRatio, readAccent,
-} from '../render/styles/index.js';
+} from '../document/looks/index.js';
 
 test('the accent adds a tenth swatch only when it is none of the named colours', () => {
   const cases = [

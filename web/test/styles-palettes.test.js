@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { PALETTES, applyPalette, currentPalette } from '../render/styles/index.js';
+import { PALETTES, applyPalette, currentPalette } from '../document/looks/index.js';
 
 const photo = 'data:image/jpeg;base64,/9j/4AAQ';
 

@@ -1,13 +1,13 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import * as styles from '../render/styles/index.js';
+import * as styles from '../document/looks/index.js';
 import {
   readTextAlign, readTextSize, readTextWidth, readVariant, readButtonLook, readButtonShape, readButtonSize,
   readButtonOutline, readButtonStyle, readCorners, readFit, readShape, isTrimmed, readFocal, readLanguage,
   LANGUAGES, readUnderline,
   CONTACT_ICONS, contactIcon, contactIconLabel, readCardPlace, readCardPadding, readCardRadius, readSocialSize,
   readSocialAlign, readRowAlign, readSectionPadding, readSpacerHeight, BUTTON_SIZES, BASE_BUTTON_SIZE_RULE,
-} from '../render/styles/index.js';
+} from '../document/looks/index.js';
 
 test('every table has unique ids and frozen rows', () => {
   const tables = Object.entries(styles).filter(([, value]) => Array.isArray(value) && typeof value[0] === 'object');

@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { isPicture, placeholderPicture, readPicture } from '../editor/document/pictures.js';
+import { isPicture, placeholderPicture, readPicture } from '../document/pictures.js';
 
 const enc = (svg) => 'data:image/svg+xml;utf8,' + encodeURIComponent(svg);
 const b64 = (svg) => 'data:image/svg+xml;base64,' + Buffer.from(svg).toString('base64');

@@ -1,10 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { readDocument } from '../editor/document/read.js';
+import { readDocument } from '../document/read.js';
 import { TEMPLATES } from '../editor/project/template-table.js';
 import { makeTemplateDocument } from '../editor/project/templates.js';
-import { placeholderPicture } from '../editor/document/pictures.js';
+import { placeholderPicture } from '../document/pictures.js';
 import { photoDataModule } from '../tools/photo-data.mjs';
 
 const sectionsOf = (doc) => doc.site.pages[0].sections;

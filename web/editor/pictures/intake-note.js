@@ -1,5 +1,5 @@
 // The words that report a picture's intake.
-import { sizeText } from '../document/picture-size.js';
+import { sizeText } from '../../document/picture-size.js';
 
 /// Holds the note shown while a photo is being scaled and encoded.
 export const OPTIMISING = 'Optimising…';

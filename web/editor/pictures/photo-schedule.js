@@ -1,6 +1,6 @@
 // How a photo is brought toward its byte budget: first a quality search at the largest
 // allowed width, then a few shrinking steps, each encoding counted and bounded.
-import { dataUriBytes } from '../document/picture-size.js';
+import { dataUriBytes } from '../../document/picture-size.js';
 import { drawnSize } from './geometry.js';
 import { SMALLEST_PHOTO_WIDTH } from './budgets.js';
 

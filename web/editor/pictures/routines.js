@@ -1,7 +1,7 @@
 // The five ways a picture is prepared, each from a file already read (`uri`, its data URI) and
 // decoded (`picture`: { width, height, render(request) } where render draws and encodes, see canvas-draw.js).
 // Every routine resolves to { uri, bytes, fileBytes, untouched, width, height }.
-import { dataUriBytes } from '../document/picture-size.js';
+import { dataUriBytes } from '../../document/picture-size.js';
 import { LOGO, SHARE_PICTURE, TAB_ICON_SIDE, UNTOUCHED_PNG_LIMIT } from './budgets.js';
 import { centredCrop, drawnSize } from './geometry.js';
 import { fitPhoto } from './photo-schedule.js';

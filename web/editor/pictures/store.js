@@ -1,10 +1,9 @@
 // Storing a chosen picture file: prepare it, then write it where it belongs as an undo step,
 // with the entry's note telling the person how it went. The panels and the canvas call these.
-import { readOverlay } from '../document/background.js';
-import { isPlainObject } from '../document/values.js';
+import { readOverlay, toneFollows } from '../../document/background.js';
+import { isPlainObject } from '../../document/values.js';
 import { editArriving } from '../edit.js';
 import { state } from '../state.js';
-import { toneFollows } from '../ui/panel/background.js';
 import { BACKGROUND_PHOTO, ELEMENT_PHOTO } from './budgets.js';
 import { NOT_A_PICTURE, OPTIMISING, PREPARING, intakeNote } from './intake-note.js';
 import { preparePhoto, prepareLogo, prepareSharePicture, prepareTabIcon } from './prepare.js';

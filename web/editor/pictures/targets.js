@@ -1,8 +1,8 @@
 // Where a prepared picture goes, found again by id when it arrives: the document may have
 // changed meanwhile, and a target that is gone takes nothing.
-import { readBackground } from '../document/background.js';
-import { allSections, visitElements } from '../document/tree.js';
-import { isPlainObject } from '../document/values.js';
+import { readBackground } from '../../document/background.js';
+import { allSections, visitElements } from '../../document/tree.js';
+import { isPlainObject } from '../../document/values.js';
 import { state } from '../state.js';
 
 /// Find an element anywhere in the document, card children included, or null.

@@ -2,9 +2,9 @@
 // where it lands. Each drop is one undo step; a drop whose thing or target has gone since the
 // drag began gives up and leaves the document as it was.
 import { edit } from '../edit.js';
-import { sectionType } from '../document/sections.js';
-import { currentPage, elementsOf, findElement, findRow, findSectionOnPage } from '../document/tree.js';
-import { isPlainObject } from '../document/values.js';
+import { sectionType } from '../../document/sections.js';
+import { currentPage, elementsOf, findElement, findRow, findSectionOnPage } from '../../document/tree.js';
+import { isPlainObject } from '../../document/values.js';
 import { state } from '../state.js';
 import { equalWidths } from './elements.js';
 import { emptySection, newElement, newRow } from './new-parts.js';

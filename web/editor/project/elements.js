@@ -1,9 +1,9 @@
 // The row and element operations: add, copy and delete elements, delete rows, line rows up.
 import { edit } from '../edit.js';
-import { copyElement } from '../document/copy.js';
-import { readBlockPlace, readColSpan } from '../document/elements.js';
-import { sectionType } from '../document/sections.js';
-import { currentPage, elementsOf, findElement, findRow, findSectionOnPage, sectionsOf } from '../document/tree.js';
+import { copyElement } from '../../document/copy.js';
+import { readBlockPlace, readColSpan } from '../../document/elements.js';
+import { sectionType } from '../../document/sections.js';
+import { currentPage, elementsOf, findElement, findRow, findSectionOnPage, sectionsOf } from '../../document/tree.js';
 import { state } from '../state.js';
 import { endAboveFooter, isFooter } from './footer.js';
 import { ELEMENT_TYPES, emptySection, newElement, newRow } from './new-parts.js';

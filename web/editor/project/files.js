@@ -1,9 +1,9 @@
 // Open, Save and Save As, the unsaved-changes guard around every replacement of the current
 // document, and the close question. The page's surroundings (host, pickers, dialogs) come in
 // through `connectFiles`, so Node runs every flow with fakes.
-import { readDocument } from '../document/read.js';
-import { projectFileText } from '../document/format.js';
-import { pageList } from '../document/tree.js';
+import { readDocument } from '../../document/read.js';
+import { projectFileText } from '../../document/format.js';
+import { pageList } from '../../document/tree.js';
 import { whenChanged } from '../edit.js';
 import { state, view } from '../state.js';
 import { changeMade, clearHistory, takeSnapshot } from './history.js';

@@ -1,8 +1,8 @@
 // The footer rules: a page keeps its footer as its last section, and a site of several pages
 // shares one footer (`site.footer`) that shows at the bottom of every page.
-import { sectionType } from '../document/sections.js';
-import { pageList, sharedFooter } from '../document/tree.js';
-import { isPlainObject } from '../document/values.js';
+import { sectionType } from '../../document/sections.js';
+import { pageList, sharedFooter } from '../../document/tree.js';
+import { isPlainObject } from '../../document/values.js';
 
 /// Holds the note shown when the first page's footer starts showing on every page.
 export const FOOTER_SHARED_NOTE = 'Your footer now shows at the bottom of every page. Change it on any page and every page changes.';

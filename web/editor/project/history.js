@@ -1,5 +1,5 @@
 // Undo and redo: whole-document snapshots taken before each change, 50 deep each way.
-import { deepCopy } from '../document/copy.js';
+import { deepCopy } from '../../document/copy.js';
 import { state, view } from '../state.js';
 
 const DEPTH = 50;

@@ -1,10 +1,10 @@
 // Which pages and sections are in the menu bar, and how the ticks change when a site grows
 // from one page to two and back.
-import { DEFAULT_SECTION_LABELS } from '../document/enums.js';
-import { sectionType } from '../document/sections.js';
-import { navEnabled, navSettings, siteSettings } from '../document/settings.js';
-import { allSections, pageList, sectionsOf, sharedFooter } from '../document/tree.js';
-import { isNonBlank, isPlainObject } from '../document/values.js';
+import { DEFAULT_SECTION_LABELS } from '../../document/enums.js';
+import { sectionType } from '../../document/sections.js';
+import { navEnabled, navSettings, siteSettings } from '../../document/settings.js';
+import { allSections, pageList, sectionsOf, sharedFooter } from '../../document/tree.js';
+import { isNonBlank, isPlainObject } from '../../document/values.js';
 import { isMenuItem } from '../../render/menu-entries.js';
 
 /// Holds how many page and section entries new pages and automatic ticking fill the menu up to.

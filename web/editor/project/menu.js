@@ -1,6 +1,6 @@
 // The menu bar's own operations: turning it on and off, and ticking pages and sections into it.
 import { edit } from '../edit.js';
-import { currentPage, findSection, pageList } from '../document/tree.js';
+import { currentPage, findSection, pageList } from '../../document/tree.js';
 import { state } from '../state.js';
 import { fillEmptyMenu, menuBarOn, tickPage, tickSection, writableNav } from './menu-ticks.js';
 

@@ -1,5 +1,5 @@
 // The new sections, rows and elements the builder makes, with their starting values.
-import { makeId } from '../document/ids.js';
+import { makeId } from '../../document/ids.js';
 
 /// Make a new empty section: type "custom", white, medium padding, no rows.
 export function emptySection() {

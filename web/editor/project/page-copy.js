@@ -1,9 +1,9 @@
 // A copy of a page: new ids throughout, and links to the page's own sections pointed at their copies.
-import { copySection, deepCopy } from '../document/copy.js';
-import { escapeHtml } from '../document/escape.js';
-import { makeId } from '../document/ids.js';
-import { cardChildren, elementsOf, rowsOf } from '../document/tree.js';
-import { isNonBlank, isPlainObject, objectsOf } from '../document/values.js';
+import { copySection, deepCopy } from '../../document/copy.js';
+import { escapeHtml } from '../../document/escape.js';
+import { makeId } from '../../document/ids.js';
+import { cardChildren, elementsOf, rowsOf } from '../../document/tree.js';
+import { isNonBlank, isPlainObject, objectsOf } from '../../document/values.js';
 
 /// Copy a page: a new id, the name + " copy", out of the menu, every section copied with new ids,
 /// and every button, picture and text link to one of its sections pointed at that section's copy.

@@ -1,11 +1,11 @@
 // The page operations: show, add, copy, move, delete and rename pages, and their descriptions.
 import { closeStep, edit, editInStep } from '../edit.js';
-import { makeId } from '../document/ids.js';
-import { siteSettings } from '../document/settings.js';
-import { currentPage, pageList } from '../document/tree.js';
-import { isNonBlank } from '../document/values.js';
+import { makeId } from '../../document/ids.js';
+import { siteSettings } from '../../document/settings.js';
+import { currentPage, pageList } from '../../document/tree.js';
+import { isNonBlank } from '../../document/values.js';
 import { state, view } from '../state.js';
-import { BUSINESS_NAMES } from './business-names.js';
+import { BUSINESS_NAMES } from '../../document/business-names.js';
 import { footerBackToPage, footerBecomesShared } from './footer.js';
 import {
   MENU_FULL_NOTE, MENU_LIMIT, joinNotes, menuBarOn, menuCount, restoreSectionTicks, setAsideSectionTicks, tickPage,

@@ -1,6 +1,6 @@
 // What the section panel says about a section's kind and name.
-import { sectionType } from '../document/sections.js';
-import { allSections, elementsOf, findSectionOnPage, pageList, rowsOf } from '../document/tree.js';
+import { sectionType } from '../../document/sections.js';
+import { allSections, elementsOf, findSectionOnPage, pageList, rowsOf } from '../../document/tree.js';
 import { isFooter } from './footer.js';
 import { menuBarOn } from './menu-ticks.js';
 

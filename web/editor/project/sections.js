@@ -1,10 +1,10 @@
 // The section operations: add, copy, delete, move, share the footer, change the kind and the name.
 import { edit, editInStep } from '../edit.js';
-import { copySection } from '../document/copy.js';
-import { DEFAULT_SECTION_LABELS } from '../document/enums.js';
-import { sectionType } from '../document/sections.js';
-import { allSections, currentPage, findSectionOnPage, pageList, sharedFooter } from '../document/tree.js';
-import { isPlainObject } from '../document/values.js';
+import { copySection } from '../../document/copy.js';
+import { DEFAULT_SECTION_LABELS } from '../../document/enums.js';
+import { sectionType } from '../../document/sections.js';
+import { allSections, currentPage, findSectionOnPage, pageList, sharedFooter } from '../../document/tree.js';
+import { isPlainObject } from '../../document/values.js';
 import { state } from '../state.js';
 import { endAboveFooter, isFooter, pageFooterIndex } from './footer.js';
 import { emptySection, heroRows } from './new-parts.js';

@@ -1,6 +1,6 @@
 // The document operations' side of the selection: what they select, and which section the
 // current selection belongs to.
-import { findElement, findRow, findSectionOnPage } from '../document/tree.js';
+import { findElement, findRow, findSectionOnPage } from '../../document/tree.js';
 import { state } from '../state.js';
 
 /// Select a part of the page ({ kind, id }), or nothing with a null kind; the picked button and selected link go with the old selection.

@@ -1,6 +1,6 @@
 // The start-up sequence: the launch file, the autosave offer, then the person's start-up choice.
 // Files the host hands over before start-up settles wait as the pending file.
-import { readDocument } from '../document/read.js';
+import { readDocument } from '../../document/read.js';
 import { hostFilesReadCount, openHostFile, restoreRead, setUnsaved, showDocument } from './files.js';
 import { resetFileState } from './file-state.js';
 import { documentRevision } from '../edit.js';

@@ -1,5 +1,5 @@
 // The five business templates: palette, font pair, button shape, photo colours and sample words.
-import { BUSINESS_NAMES } from './business-names.js';
+import { BUSINESS_NAMES } from '../../document/business-names.js';
 
 const template = (key, fields) => ({ key, bizName: BUSINESS_NAMES[key], footer: '© ' + BUSINESS_NAMES[key], ...fields });
 

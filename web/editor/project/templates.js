@@ -1,12 +1,12 @@
 // The built-in new documents: the blank document, the five business templates and the starter document
 // shown before start-up settles.
-import { backgroundTone } from '../document/background.js';
-import { escapeHtml } from '../document/escape.js';
-import { makeId } from '../document/ids.js';
-import { buildLink } from '../document/links.js';
-import { placeholderPicture } from '../document/pictures.js';
-import { pairById } from '../../render/fonts/list.js';
-import { paletteById } from '../../render/styles/palettes.js';
+import { backgroundTone } from '../../document/background.js';
+import { escapeHtml } from '../../document/escape.js';
+import { makeId } from '../../document/ids.js';
+import { buildLink } from '../../document/links.js';
+import { placeholderPicture } from '../../document/pictures.js';
+import { pairById } from '../../document/looks/font-list.js';
+import { paletteById } from '../../document/looks/palettes.js';
 import { SAMPLE_PHOTOS } from './sample-photos.generated.js';
 import { templateByKey } from './template-table.js';
 

@@ -1,8 +1,8 @@
 // Drawing the current page on the canvas. A redraw is one string assignment of the whole
 // page body: nothing of the previous drawing is kept, and no layout is read in between.
-import { currentPage } from '../document/tree.js';
+import { currentPage } from '../../document/tree.js';
 import { renderPageBody, siteStyle } from '../../render/index.js';
-import { readLanguage } from '../../render/styles/languages.js';
+import { readLanguage } from '../../document/looks/languages.js';
 import { createPictureUrls } from '../picture-urls.js';
 import { state } from '../state.js';
 import { refreshCanvasStyles } from './canvas-styles.js';

@@ -1,6 +1,6 @@
 // What a click on the canvas selects. The canvas is found through the renderer's editing
 // markers only; nothing is remembered in the drawn page.
-import { findElement } from '../document/tree.js';
+import { findElement } from '../../document/tree.js';
 import { state, view } from '../state.js';
 import { select } from './select.js';
 

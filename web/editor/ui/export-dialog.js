@@ -3,7 +3,7 @@ import { exportCounts, STYLE_SHEET } from '../../export/files.js';
 import { dialogFileList } from '../../export/texts.js';
 import { exportWebsite } from '../../export/write.js';
 import { writingOptions } from '../../export/download.js';
-import { includesCredit, siteSettings } from '../document/settings.js';
+import { includesCredit, siteSettings } from '../../document/settings.js';
 import { edit } from '../edit.js';
 import { state } from '../state.js';
 import { checkReadability, showQuickFindings } from './export-findings.js';

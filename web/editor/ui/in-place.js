@@ -1,8 +1,8 @@
 // Typing straight on the canvas: a text's words as rich text, a button's words as plain
 // text. The whole edit is one undo step; the canvas is redrawn only when it ends.
-import { sanitise } from '../document/richtext.js';
-import { displayText } from '../document/richtext-lines.js';
-import { buttonItemsOf, findElement } from '../document/tree.js';
+import { sanitise } from '../../document/richtext.js';
+import { displayText } from '../../document/richtext-lines.js';
+import { buttonItemsOf, findElement } from '../../document/tree.js';
 import { closeStep, editInStep, markChanged, openStep } from '../edit.js';
 import { dropSnapshot } from '../project/history.js';
 import { state, view } from '../state.js';

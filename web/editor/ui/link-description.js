@@ -1,7 +1,7 @@
 // The words that say where a link goes ("Goes to" in the link panel). Pure, so Node checks them.
-import { guessLinkKind, phoneDisplay, readLink } from '../document/links.js';
-import { builderName, sectionType } from '../document/sections.js';
-import { currentPage, pageList } from '../document/tree.js';
+import { guessLinkKind, phoneDisplay, readLink } from '../../document/links.js';
+import { builderName, sectionType } from '../../document/sections.js';
+import { currentPage, pageList } from '../../document/tree.js';
 import { linkPlace, pageName } from './link-places.js';
 
 function describePlace(doc, pageId, href) {

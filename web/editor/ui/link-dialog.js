@@ -1,7 +1,7 @@
 // The link dialog: where the selected words should go (add mode, from the tool bar's "Link") or
 // where a link in text goes now (change mode, from the link panel). A place chosen from the
 // lists is used as it stands; typed words become a web address unless they say otherwise.
-import { pageList } from '../document/tree.js';
+import { pageList } from '../../document/tree.js';
 import { state } from '../state.js';
 import { linkPlace, pageEntries, placeEntries } from './link-places.js';
 import { wrapRangeInLinks } from './link-wrap.js';

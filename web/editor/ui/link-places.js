@@ -1,7 +1,7 @@
 // Where an internal link points, and the places of a page a link can point at: the lists of
 // the link fields and of the link dialog. Pure, so Node checks them without a page.
-import { sectionLabel } from '../document/sections.js';
-import { currentPage, findSection, pageList, sectionsShownOn, sharedFooter } from '../document/tree.js';
+import { sectionLabel } from '../../document/sections.js';
+import { currentPage, findSection, pageList, sectionsShownOn, sharedFooter } from '../../document/tree.js';
 
 const text = (value) => (typeof value === 'string' ? value.trim() : '');
 

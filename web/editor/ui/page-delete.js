@@ -1,6 +1,6 @@
 // The question asked before a page is deleted.
 import { deletePage, deletePageQuestion } from '../project/pages.js';
-import { pageList } from '../document/tree.js';
+import { pageList } from '../../document/tree.js';
 import { state } from '../state.js';
 
 let asked = null;

@@ -1,6 +1,6 @@
 // The title over the property panel, computed from the selection on every panel rebuild.
-import { builderName, sectionLabel, sectionType } from '../document/sections.js';
-import { findSectionOnPage } from '../document/tree.js';
+import { builderName, sectionLabel, sectionType } from '../../document/sections.js';
+import { findSectionOnPage } from '../../document/tree.js';
 import { state } from '../state.js';
 import { countingLink, selectedElement } from './select.js';
 

@@ -2,7 +2,7 @@
 // page links the preview document reports back.
 import { pageFileNames } from '../../render/index.js';
 import { previewDocument } from '../../export/preview.js';
-import { currentPage, pageList } from '../document/tree.js';
+import { currentPage, pageList } from '../../document/tree.js';
 import { state } from '../state.js';
 import { select } from './select.js';
 import { refreshPreviewPages } from './preview-toggle.js';

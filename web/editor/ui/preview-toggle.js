@@ -1,5 +1,5 @@
 // The toolbar's Preview button and the Desktop and Phone widths shown while previewing.
-import { currentPage, pageList } from '../document/tree.js';
+import { currentPage, pageList } from '../../document/tree.js';
 import { shownPageName, showPage } from '../project/pages.js';
 import { state, view } from '../state.js';
 import { select } from './select.js';

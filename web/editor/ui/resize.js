@@ -1,7 +1,7 @@
 // Resizing the selected element with its handle: pointer down on the handle begins, moves on the
 // window follow, the release ends. Free in a row of left-placed blocks, snapped otherwise.
-import { readBlockPlace, readColSpan } from '../document/elements.js';
-import { elementsOf, findElement } from '../document/tree.js';
+import { readBlockPlace, readColSpan } from '../../document/elements.js';
+import { elementsOf, findElement } from '../../document/tree.js';
 import { beginLongChange, finishLongChange } from '../edit.js';
 import { state, view } from '../state.js';
 import { moveFreeResize, releaseFollowerSpan, snappedSpan, startFreeResize } from './resize-widths.js';

@@ -1,12 +1,12 @@
 // The rich text box of the text panel and its tool bar: bold, italic, word colour, links and
 // lists, run by the browser's editing commands on the active rich node and then stored through
 // the sanitiser. Enter makes a line break outside lists; the box types inside one undo step.
-import { NEAR_BLACK, normaliseColour } from '../document/colour.js';
-import { displayText } from '../document/richtext-lines.js';
+import { NEAR_BLACK, normaliseColour } from '../../document/colour.js';
+import { displayText } from '../../document/richtext-lines.js';
 import { closeStep, openStep } from '../edit.js';
 import { dropSnapshot } from '../project/history.js';
 import { state } from '../state.js';
-import { readVariant } from '../../render/styles/text.js';
+import { readVariant } from '../../document/looks/text.js';
 import { openLinkDialogToAdd } from './link-dialog.js';
 import { message } from './message.js';
 import { chooserMarkup, chooserOf } from './panel/colour-chooser.js';

@@ -1,7 +1,7 @@
 // The active rich node: the panel's rich text box that last had the focus, or the text being typed
 // on the canvas. The tool bar acts on it, and what it holds is stored through the sanitiser.
-import { sanitise } from '../document/richtext.js';
-import { findElement } from '../document/tree.js';
+import { sanitise } from '../../document/richtext.js';
+import { findElement } from '../../document/tree.js';
 import { editInStep } from '../edit.js';
 import { state } from '../state.js';
 import { selectedElement } from './select.js';

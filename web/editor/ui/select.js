@@ -1,5 +1,5 @@
 // Selecting: what the property panel edits and what the canvas outlines.
-import { findElement } from '../document/tree.js';
+import { findElement } from '../../document/tree.js';
 import { closeStep } from '../edit.js';
 import { state, view } from '../state.js';
 

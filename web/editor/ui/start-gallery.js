@@ -1,11 +1,11 @@
 // The start gallery: the full-window layer offering the blank document and the five templates,
 // shown at start-up, from "New…", and when a file could not be opened.
-import { prefersWhiteText, NEAR_BLACK } from '../document/colour.js';
+import { prefersWhiteText, NEAR_BLACK } from '../../document/colour.js';
 import { canvasFontFaces } from '../../render/fonts/section.js';
 import { fontStack } from '../../render/fonts/stack.js';
-import { readButtonShape } from '../../render/styles/buttons.js';
-import { paletteById } from '../../render/styles/palettes.js';
-import { pairById } from '../../render/fonts/list.js';
+import { readButtonShape } from '../../document/looks/buttons.js';
+import { paletteById } from '../../document/looks/palettes.js';
+import { pairById } from '../../document/looks/font-list.js';
 import { guardReplacement, startNewDocument } from '../project/files.js';
 import { TEMPLATES } from '../project/template-table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../project/templates.js';

@@ -1,5 +1,5 @@
 // The page tab strip over the canvas: one tab per page, arrows over its ends when it overflows.
-import { pageList } from '../document/tree.js';
+import { pageList } from '../../document/tree.js';
 import { showPage, tabLabel } from '../project/pages.js';
 import { addPageAndName } from './panel/pages.js';
 import { state } from '../state.js';

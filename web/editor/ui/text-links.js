@@ -1,12 +1,12 @@
 // Links inside a text element's words, by their place among the text's links: find one, change
 // where it goes, remove it, or give it a look of its own. Each change is one undo step.
-import { normaliseColour } from '../document/colour.js';
-import { pageLinkHref } from '../document/links.js';
-import { sanitise } from '../document/richtext.js';
-import { findElement } from '../document/tree.js';
+import { normaliseColour } from '../../document/colour.js';
+import { pageLinkHref } from '../../document/links.js';
+import { sanitise } from '../../document/richtext.js';
+import { findElement } from '../../document/tree.js';
 import { edit } from '../edit.js';
 import { state } from '../state.js';
-import { UNDERLINE_MODES } from '../../render/styles/links.js';
+import { UNDERLINE_MODES } from '../../document/looks/links.js';
 
 // The words of a text as an inert tree, sanitised first.
 function parsedWords(element) {

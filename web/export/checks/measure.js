@@ -1,7 +1,7 @@
 // Measuring one laid-out page in a frame: the contrast of every text and button against what is
 // really behind it, and, at phone width, headings whose lines stick out of their box.
-import { channelLuminance, luminanceContrast } from '../../editor/document/colour.js';
-import { isPicture } from '../../editor/document/pictures.js';
+import { channelLuminance, luminanceContrast } from '../../document/colour.js';
+import { isPicture } from '../../document/pictures.js';
 import { FOOTER_PLACE } from './places.js';
 import { layOver, readAnchor, readPhotoLayers, readRgb } from './css-values.js';
 import { photoContrast } from './photo-sampling.js';

@@ -1,6 +1,6 @@
 // Sampling a photo under lines of text: the photo as it covers its box, cut to each line,
 // drawn at a quarter size with its overlay, and the lowest contrast with the text colour.
-import { channelLuminance, luminanceContrast } from '../../editor/document/colour.js';
+import { channelLuminance, luminanceContrast } from '../../document/colour.js';
 
 const SAMPLE_SCALE = 0.25;
 

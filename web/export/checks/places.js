@@ -1,6 +1,6 @@
 // Where a finding is: counts per place (a page, or the shared footer every page shows), and the
 // phrase that names those places in front of a message on a site of several pages.
-import { pageList } from '../../editor/document/tree.js';
+import { pageList } from '../../document/tree.js';
 
 /// Holds the place key of the shared footer; no page id can equal it.
 export const FOOTER_PLACE = Symbol('shared footer');

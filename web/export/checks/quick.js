@@ -1,17 +1,17 @@
 // The quick export checks: things in the document worth a second look before it goes online,
 // found from the document alone and worded in a fixed order.
-import { TEMPLATE_ADDRESS, hasLink, linkKindOf, readLink, safeHref } from '../../editor/document/links.js';
-import { readLogo } from '../../editor/document/pictures.js';
-import { navButton, navColour, navEnabled, navExtraLinks, navSettings, siteSettings } from '../../editor/document/settings.js';
-import { allSections, buttonItemsOf, pageList, visitElements } from '../../editor/document/tree.js';
-import { isNonBlank } from '../../editor/document/values.js';
-import { siteAddress } from '../../editor/document/address.js';
-import { BUSINESS_NAMES } from '../../editor/project/business-names.js';
+import { TEMPLATE_ADDRESS, hasLink, linkKindOf, readLink, safeHref } from '../../document/links.js';
+import { readLogo } from '../../document/pictures.js';
+import { navButton, navColour, navEnabled, navExtraLinks, navSettings, siteSettings } from '../../document/settings.js';
+import { allSections, buttonItemsOf, pageList, visitElements } from '../../document/tree.js';
+import { isNonBlank } from '../../document/values.js';
+import { siteAddress } from '../../document/address.js';
+import { BUSINESS_NAMES } from '../../document/business-names.js';
 import { sharePicture } from '../../render/head/share.js';
 import { pageDescription, trimmedText } from '../../render/head/titles.js';
 import { barColour } from '../../render/menubar.js';
 import { navLinkColour, navNameColour } from '../../render/menubar-css.js';
-import { contrastRatio } from '../../editor/document/colour.js';
+import { contrastRatio } from '../../document/colour.js';
 import { FOOTER_PLACE, countAt, isMultiPage, placeCounter, withPlaces } from './places.js';
 
 const LARGE_TEXT_THRESHOLD = 3;

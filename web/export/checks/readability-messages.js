@@ -1,6 +1,6 @@
 // The words of the readability findings: where on the page, which words, and the "more" lines.
-import { builderName, sectionType } from '../../editor/document/sections.js';
-import { pageList, sectionsOf, sharedFooter } from '../../editor/document/tree.js';
+import { builderName, sectionType } from '../../document/sections.js';
+import { pageList, sectionsOf, sharedFooter } from '../../document/tree.js';
 import { FOOTER_PLACE, isMultiPage, placePhrase, quotedWords } from './places.js';
 
 // How many findings of one kind are listed whole; beyond it the first three and a "more" line.

@@ -1,6 +1,6 @@
 // The readability checks: every page laid out in a hidden frame at a desktop and a phone width,
 // measured, and the findings worded.
-import { pageList, sharedFooter } from '../../editor/document/tree.js';
+import { pageList, sharedFooter } from '../../document/tree.js';
 import { previewDocument } from '../preview.js';
 import { PHONE_WIDTH, measurePage } from './measure.js';
 import { photoStore } from './photo-sampling.js';

@@ -1,17 +1,17 @@
 // Button elements: one to three buttons side by side, each with its link and its own look.
-import { elementProps } from '../../editor/document/elements.js';
-import { buttonItemsOf } from '../../editor/document/tree.js';
-import { linkKindOf } from '../../editor/document/links.js';
+import { elementProps } from '../../document/elements.js';
+import { buttonItemsOf } from '../../document/tree.js';
+import { linkKindOf } from '../../document/links.js';
 import { isSelected } from '../context.js';
-import { escapeHtml } from '../../editor/document/escape.js';
+import { escapeHtml } from '../../document/escape.js';
 import { fontStack, fontSynthesis } from '../fonts/stack.js';
 import { newTabAttributes, resolveLink } from '../links.js';
 import {
   readButtonLook, readButtonOutline, readButtonShape, readButtonSize, readButtonStyle,
-} from '../styles/buttons.js';
-import { inkColor } from '../styles/colours.js';
-import { contactIcon } from '../styles/contact-icons.js';
-import { readButtonAlign } from '../styles/layout.js';
+} from '../../document/looks/buttons.js';
+import { inkColor } from '../../document/looks/colours.js';
+import { contactIcon } from '../../document/looks/contact-icons.js';
+import { readButtonAlign } from '../../document/looks/layout.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 /// Render a button element.

@@ -1,12 +1,12 @@
 // Cards: a box with its own background holding a flat list of elements.
-import { cardChildren } from '../../editor/document/tree.js';
-import { elementProps } from '../../editor/document/elements.js';
-import { readTextTone } from '../../editor/document/sections.js';
+import { cardChildren } from '../../document/tree.js';
+import { elementProps } from '../../document/elements.js';
+import { readTextTone } from '../../document/sections.js';
 import { backgroundStyle } from '../background.js';
 import { isElementDrag } from '../context.js';
-import { escapeHtml } from '../../editor/document/escape.js';
+import { escapeHtml } from '../../document/escape.js';
 import { renderElement } from '../element.js';
-import { readCardPadding, readCardPlace, readCardRadius } from '../styles/sections.js';
+import { readCardPadding, readCardPlace, readCardRadius } from '../../document/looks/sections.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 /// Render a card element; a card inside it is skipped.

@@ -1,12 +1,12 @@
 // Image elements: a picture (or its placeholder), optionally a link in exported pages.
-import { elementProps } from '../../editor/document/elements.js';
-import { isNonBlank } from '../../editor/document/values.js';
-import { readPicture } from '../../editor/document/pictures.js';
-import { hasLink } from '../../editor/document/links.js';
+import { elementProps } from '../../document/elements.js';
+import { isNonBlank } from '../../document/values.js';
+import { readPicture } from '../../document/pictures.js';
+import { hasLink } from '../../document/links.js';
 import { isSelected } from '../context.js';
-import { escapeHtml } from '../../editor/document/escape.js';
+import { escapeHtml } from '../../document/escape.js';
 import { newTabAttributes, resolveLink } from '../links.js';
-import { isTrimmed, readCorners, readFit, readFocal, readShape } from '../styles/pictures.js';
+import { isTrimmed, readCorners, readFit, readFocal, readShape } from '../../document/looks/pictures.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 /// Render an image element.

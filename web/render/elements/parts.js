@@ -1,7 +1,7 @@
 // The pieces every element's "div" shares: grid placement, editing markers and the resize handle.
-import { readBlockPlace, readColSpan } from '../../editor/document/elements.js';
+import { readBlockPlace, readColSpan } from '../../document/elements.js';
 import { isSelected } from '../context.js';
-import { escapeHtml } from '../../editor/document/escape.js';
+import { escapeHtml } from '../../document/escape.js';
 import { columnRule } from '../grid.js';
 
 /// Return the class that places a narrower block in its row ("bp-middle ", "bp-right ") or "".

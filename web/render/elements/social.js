@@ -1,7 +1,7 @@
 // Social elements: the site's social icons placed as an element, in its own colour.
-import { elementProps } from '../../editor/document/elements.js';
+import { elementProps } from '../../document/elements.js';
 import { socialIcons } from '../social.js';
-import { readSocialAlign, readSocialSize } from '../styles/layout.js';
+import { readSocialAlign, readSocialSize } from '../../document/looks/layout.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 /// Render a social element; without addresses the canvas shows a hint and the export nothing.

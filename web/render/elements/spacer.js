@@ -1,6 +1,6 @@
 // Spacers: an empty gap across the whole row.
-import { elementProps } from '../../editor/document/elements.js';
-import { readSpacerHeight } from '../styles/sections.js';
+import { elementProps } from '../../document/elements.js';
+import { readSpacerHeight } from '../../document/looks/sections.js';
 import { elementMarkers } from './parts.js';
 
 /// Render a spacer element.

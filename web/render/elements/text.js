@@ -1,12 +1,12 @@
 // Text elements: a heading, subheading or paragraph of stored rich text.
-import { normaliseColour } from '../../editor/document/colour.js';
-import { sanitise } from '../../editor/document/richtext.js';
-import { flattenLists } from '../../editor/document/richtext-lines.js';
-import { elementProps } from '../../editor/document/elements.js';
-import { escapeHtml } from '../../editor/document/escape.js';
-import { textFontClassId } from '../fonts/settings.js';
+import { normaliseColour } from '../../document/colour.js';
+import { sanitise } from '../../document/richtext.js';
+import { flattenLists } from '../../document/richtext-lines.js';
+import { elementProps } from '../../document/elements.js';
+import { escapeHtml } from '../../document/escape.js';
+import { textFontClassId } from '../../document/looks/font-settings.js';
 import { resolveLink } from '../links.js';
-import { readTextAlign, readTextSize, readTextWidth, readVariant } from '../styles/text.js';
+import { readTextAlign, readTextSize, readTextWidth, readVariant } from '../../document/looks/text.js';
 import { elementDiv, placeStyle } from './parts.js';
 
 const entities = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'" };

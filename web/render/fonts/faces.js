@@ -1,6 +1,6 @@
 // The thirty-two font faces that travel with the program, where each one's files come from,
 // and the character ranges of the subsets each face is split into.
-import { makeTable } from '../styles/table.js';
+import { makeTable } from '../../document/looks/table.js';
 
 // Fonts with a variable weight file, by font id: the fontsource package and its file prefix.
 const variableSources = [

@@ -1,9 +1,9 @@
 // The font rules of the site style sheet: which font sets what.
-import { textElements } from '../../editor/document/tree.js';
-import { FONTS, fontById } from './list.js';
+import { textElements } from '../../document/tree.js';
+import { FONTS, fontById } from '../../document/looks/font-list.js';
 import { fontStack, fontSynthesis } from './stack.js';
-import { navEnabled } from '../../editor/document/settings.js';
-import { buttonFont, navFonts, navNameFont, siteFonts, textFontClassId } from './settings.js';
+import { navEnabled } from '../../document/settings.js';
+import { buttonFont, navFonts, navNameFont, siteFonts, textFontClassId } from '../../document/looks/font-settings.js';
 import { siteHasButton } from './used.js';
 
 // A rule giving selectors a font, slant-proofed when the font has no italic.

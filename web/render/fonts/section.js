@@ -2,7 +2,7 @@
 // style sheet, every face for the canvas, and the editor's own face.
 import { FONT_DATA } from '../font-data.generated.js';
 import { EDITOR_FACE, FONT_FACES, FONT_SUBSETS } from './faces.js';
-import { FONTS } from './list.js';
+import { FONTS } from '../../document/looks/font-list.js';
 import { fontRules } from './rules.js';
 import { subsetsNeeded } from './subsets.js';
 import { fontsUsed } from './used.js';

@@ -1,7 +1,7 @@
 // The font-family value of a font and whether it may be slanted.
-import { FONTS } from './list.js';
+import { FONTS } from '../../document/looks/font-list.js';
 import { facesOf } from './faces.js';
-import { rowOf } from '../styles/table.js';
+import { rowOf } from '../../document/looks/table.js';
 
 /// Return the font-family value of a font id; an unknown id counts as Georgia.
 export function fontStack(id) {

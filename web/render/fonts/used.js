@@ -1,11 +1,11 @@
 // Which fonts a site uses, and whether each needs its italic faces.
-import { buttonElements, buttonItems, textElements } from '../../editor/document/tree.js';
-import { isPlainObject } from '../../editor/document/values.js';
-import { navButton, navEnabled } from '../../editor/document/settings.js';
-import { sanitise } from '../../editor/document/richtext.js';
-import { readButtonLook } from '../styles/buttons.js';
-import { FONTS } from './list.js';
-import { buttonFont, effectiveTextFont, navFonts, navNameFont, navShowsName, siteFonts } from './settings.js';
+import { buttonElements, buttonItems, textElements } from '../../document/tree.js';
+import { isPlainObject } from '../../document/values.js';
+import { navButton, navEnabled } from '../../document/settings.js';
+import { sanitise } from '../../document/richtext.js';
+import { readButtonLook } from '../../document/looks/buttons.js';
+import { FONTS } from '../../document/looks/font-list.js';
+import { buttonFont, effectiveTextFont, navFonts, navNameFont, navShowsName, siteFonts } from '../../document/looks/font-settings.js';
 
 // Sanitised words write every italic (from "em" or "i") as a bare "em" element, and never an empty one.
 const hasItalic = (text) => sanitise(text).includes('<em>');

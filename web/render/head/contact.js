@@ -1,8 +1,8 @@
 // The business's phone number and address, as the site's buttons give them.
-import { navSettings, siteSettings } from '../../editor/document/settings.js';
-import { buttonItems } from '../../editor/document/tree.js';
-import { isNonBlank, isPlainObject } from '../../editor/document/values.js';
-import { TEMPLATE_ADDRESS, guessLinkKind, readLink } from '../../editor/document/links.js';
+import { navSettings, siteSettings } from '../../document/settings.js';
+import { buttonItems } from '../../document/tree.js';
+import { isNonBlank, isPlainObject } from '../../document/values.js';
+import { TEMPLATE_ADDRESS, guessLinkKind, readLink } from '../../document/links.js';
 
 const ADDRESS_LIMIT = 200;
 

@@ -1,7 +1,7 @@
 // What the property panel tells the person about how search engines read their pages.
-import { escapeHtml } from '../../editor/document/escape.js';
-import { siteSettings } from '../../editor/document/settings.js';
-import { pageList } from '../../editor/document/tree.js';
+import { escapeHtml } from '../../document/escape.js';
+import { siteSettings } from '../../document/settings.js';
+import { pageList } from '../../document/tree.js';
 import { contactFacts } from './contact.js';
 import { isHomePage, pageDescription, trimmedText } from './titles.js';
 

@@ -1,8 +1,8 @@
 // The picture a shared link shows: the person's own share picture, or the first photo of the home page.
-import { readBackground } from '../../editor/document/background.js';
-import { readRasterPicture } from '../../editor/document/pictures.js';
-import { siteSettings } from '../../editor/document/settings.js';
-import { cardChildren, elementsOf, pageList, rowsOf, sectionsShownOn } from '../../editor/document/tree.js';
+import { readBackground } from '../../document/background.js';
+import { readRasterPicture } from '../../document/pictures.js';
+import { siteSettings } from '../../document/settings.js';
+import { cardChildren, elementsOf, pageList, rowsOf, sectionsShownOn } from '../../document/tree.js';
 import { trimmedText } from './titles.js';
 
 function backgroundPhoto(background, defaultType) {

@@ -1,6 +1,6 @@
 // The sharing tags that social networks read when a page's address is shared.
-import { escapeHtml } from '../../editor/document/escape.js';
-import { siteSettings } from '../../editor/document/settings.js';
+import { escapeHtml } from '../../document/escape.js';
+import { siteSettings } from '../../document/settings.js';
 import { addressOf } from './address.js';
 import { pageDescription, pageTitle, trimmedText } from './titles.js';
 

@@ -1,5 +1,5 @@
 // The structured data search engines read about the business, as one JSON-LD script.
-import { siteSettings } from '../../editor/document/settings.js';
+import { siteSettings } from '../../document/settings.js';
 import { addressOf } from './address.js';
 import { trimmedText } from './titles.js';
 

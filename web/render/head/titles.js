@@ -1,6 +1,6 @@
 // The title and description of each page, as search results and shared links show them.
-import { siteSettings } from '../../editor/document/settings.js';
-import { pageList } from '../../editor/document/tree.js';
+import { siteSettings } from '../../document/settings.js';
+import { pageList } from '../../document/tree.js';
 
 const DESCRIPTION_LIMIT = 160;
 

@@ -1,6 +1,6 @@
 // The editor's state around the document operations, and small sites to run them on.
 import assert from 'node:assert/strict';
-import { deepCopy } from '../../editor/document/copy.js';
+import { deepCopy } from '../../document/copy.js';
 import { clearHistory, historyState, stepBack, stepForward } from '../../editor/project/history.js';
 import { state } from '../../editor/state.js';
 import { element, row, section, text } from './documents.js';

@@ -1,5 +1,5 @@
 // Seeded random changes to documents, shared by the fuzz tests and the hostile-file corpus.
-import { deepCopy } from '../../editor/document/copy.js';
+import { deepCopy } from '../../document/copy.js';
 
 /// Make a small seeded generator of fractions in [0, 1), so a failure can be replayed.
 export function random(seed) {

@@ -1,5 +1,5 @@
 // Hostile HTML for the sanitiser (the usual filter-evasion forms) and a checker of the stored form.
-import { pageLinkHref } from '../../editor/document/links.js';
+import { pageLinkHref } from '../../document/links.js';
 
 /// Holds hostile inputs: each would run script, load something or style the page if stored as it stands.
 export const hostileInputs = [

@@ -1,15 +1,15 @@
 // The background chooser of sections (and of cards): type, colour, photo, overlay, strength and focal point.
 // Its target is the selected section, or the selected card's props; the text tone follows unless set by hand.
-import { backgroundTone, readBackground, readOverlay } from '../../document/background.js';
-import { readColour } from '../../document/colour.js';
-import { dataUriBytes, sizeText } from '../../document/picture-size.js';
-import { findSectionOnPage } from '../../document/tree.js';
-import { isPlainObject } from '../../document/values.js';
+import { defaultBackgroundType, readBackground, readOverlay, toneFollows } from '../../../document/background.js';
+import { readColour } from '../../../document/colour.js';
+import { dataUriBytes, sizeText } from '../../../document/picture-size.js';
+import { findSectionOnPage } from '../../../document/tree.js';
+import { isPlainObject } from '../../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
 import { PICTURE_NOTES, storeBackgroundPhoto, takeChosenFile } from '../../pictures/store.js';
-import { FOCAL_POINTS } from '../../../render/styles/pictures.js';
-import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../../render/styles/sections.js';
+import { FOCAL_POINTS } from '../../../document/looks/pictures.js';
+import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../../document/looks/sections.js';
 import { selectedElement } from '../select.js';
 import { chooserMarkup } from './colour-chooser.js';
 import { defineColourTarget } from './colour-picking.js';
@@ -29,21 +29,13 @@ export function backgroundTarget(doc = state.doc) {
   return { holder: element.props, card: true };
 }
 
-const defaultType = (card) => (card ? 'none' : 'color');
-
-/// Recompute the text tone from the background, unless the person chose it by hand.
-export function toneFollows(holder, card) {
-  if (holder.toneManual === true) return;
-  if (backgroundTone(holder.background, defaultType(card)) === 'light') holder.textTone = 'light';
-  else delete holder.textTone;
-}
 
 // Change the target's background in place with `change(background)`; the tone follows.
 function writeBackground(doc, change) {
   const target = backgroundTarget(doc);
   if (!target) return false;
   const { holder, card } = target;
-  if (!isPlainObject(holder.background)) holder.background = { type: defaultType(card), value: '#ffffff' };
+  if (!isPlainObject(holder.background)) holder.background = { type: defaultBackgroundType(card), value: '#ffffff' };
   if (change(holder.background) === false) return false;
   toneFollows(holder, card);
   return true;
@@ -95,7 +87,7 @@ function photoPart(doc, bg, card) {
 
 /// Build the background chooser for a section or a card's props.
 export function backgroundChooser(doc, holder, card) {
-  const bg = readBackground(holder.background, defaultType(card));
+  const bg = readBackground(holder.background, defaultBackgroundType(card));
   const types = (card ? CARD_BACKGROUNDS : SECTION_BACKGROUNDS).map(({ id, name }) => [id, name]);
   const typeField = field('Background', select('bgtype', types, bg.type));
   if (bg.type === 'image') return typeField + photoPart(doc, bg, card);
@@ -114,7 +106,7 @@ defineColourTarget('bgcolor', {
   current: () => {
     const target = backgroundTarget();
     if (!target) return null;
-    const bg = readBackground(target.holder.background, defaultType(target.card));
+    const bg = readBackground(target.holder.background, defaultBackgroundType(target.card));
     return bg.type === 'color' ? bg.value.toLowerCase() : '';
   },
   write: (doc, value) => writeBackground(doc, (background) => {
@@ -152,7 +144,7 @@ defineFields({
         const card = backgroundTarget(doc).card;
         const types = card ? CARD_BACKGROUNDS : SECTION_BACKGROUNDS;
         const type = types.some((row) => row.id === control.value) ? control.value : types[0].id;
-        if (readBackground(background, defaultType(card)).type === type) return false;
+        if (readBackground(background, defaultBackgroundType(card)).type === type) return false;
         background.type = type;
         if (typeof background.value !== 'string') background.value = '#ffffff';
         return true;

@@ -1,13 +1,13 @@
 // The family of colour choosers: which swatches each offers, and their markup. Pure, so the
 // lists can be checked without a page; colour-picking.js gives them their behaviour.
-import { escapeHtml } from '../../document/escape.js';
-import { readBackground } from '../../document/background.js';
-import { readColour } from '../../document/colour.js';
-import { siteSettings } from '../../document/settings.js';
-import { allSections, elementsOf, rowsOf } from '../../document/tree.js';
+import { escapeHtml } from '../../../document/escape.js';
+import { readBackground } from '../../../document/background.js';
+import { readColour } from '../../../document/colour.js';
+import { siteSettings } from '../../../document/settings.js';
+import { allSections, elementsOf, rowsOf } from '../../../document/tree.js';
 import {
   LIGHT_LINK_COLORS, NAMED_COLORS, NEAR_BLACK, OTHER_COLOR_TITLE, buttonColor, colorSwatches, overlaySwatches, readAccent,
-} from '../../../render/styles/colours.js';
+} from '../../../document/looks/colours.js';
 
 const OWN_COLOR_TITLE = 'Your own color';
 const WEBSITE_COLOUR_LIMIT = 6;

@@ -1,7 +1,7 @@
 // How every colour chooser behaves: swatch clicks as single steps, the custom swatch opening the
 // picker, live writes while the picker is open, and a rebuild when it closes. What a chooser
 // writes is given by the panel module that shows it, through defineColourTarget.
-import { normaliseColour } from '../../document/colour.js';
+import { normaliseColour } from '../../../document/colour.js';
 import { closeStep, edit, editInStep } from '../../edit.js';
 import { dropSnapshot } from '../../project/history.js';
 import { view } from '../../state.js';

@@ -1,7 +1,7 @@
 // What the site-wide and element colour choosers write: a settings key or the selected element's colour.
-import { readColour } from '../../document/colour.js';
-import { isPlainObject } from '../../document/values.js';
-import { buttonColor, readAccent, NEAR_BLACK } from '../../../render/styles/colours.js';
+import { readColour } from '../../../document/colour.js';
+import { isPlainObject } from '../../../document/values.js';
+import { buttonColor, readAccent, NEAR_BLACK } from '../../../document/looks/colours.js';
 import { state } from '../../state.js';
 import { selectedElement } from '../select.js';
 import { defineColourTarget } from './colour-picking.js';

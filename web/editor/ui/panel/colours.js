@@ -1,11 +1,11 @@
 // The Colors group: palette tiles, the accent colour field with its label, and the notes.
-import { isHexColour, readColour } from '../../document/colour.js';
-import { siteSettings } from '../../document/settings.js';
-import { isPlainObject } from '../../document/values.js';
+import { isHexColour, readColour } from '../../../document/colour.js';
+import { siteSettings } from '../../../document/settings.js';
+import { isPlainObject } from '../../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state, view } from '../../state.js';
-import { readAccent } from '../../../render/styles/colours.js';
-import { PALETTES, applyPalette, currentPalette } from '../../../render/styles/palettes.js';
+import { readAccent } from '../../../document/looks/colours.js';
+import { PALETTES, applyPalette, currentPalette } from '../../../document/looks/palettes.js';
 import { defineClicks, defineFields } from './framework.js';
 import { refreshSummaries } from './groups.js';
 import { field, note, text } from './markup.js';

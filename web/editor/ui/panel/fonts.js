@@ -1,10 +1,10 @@
 // The Fonts group: the pair tiles, the heading and body lists drawn in their own fonts, the notes.
-import { isPlainObject } from '../../document/values.js';
-import { siteSettings } from '../../document/settings.js';
+import { isPlainObject } from '../../../document/values.js';
+import { siteSettings } from '../../../document/settings.js';
 import { edit } from '../../edit.js';
 import { state } from '../../state.js';
-import { FONTS, FONT_NOTE, FONT_PAIRS, fontById, isBodyFont, pairById } from '../../../render/fonts/list.js';
-import { currentPair, siteFonts } from '../../../render/fonts/settings.js';
+import { FONTS, FONT_NOTE, FONT_PAIRS, fontById, isBodyFont, pairById } from '../../../document/looks/font-list.js';
+import { currentPair, siteFonts } from '../../../document/looks/font-settings.js';
 import { fontHasItalic, fontStack } from '../../../render/fonts/stack.js';
 import { writeFontFaces } from '../canvas-styles.js';
 import { defineClicks, defineFields } from './framework.js';

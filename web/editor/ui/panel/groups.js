@@ -1,10 +1,10 @@
 // The collapsible groups of the website panel: head with arrow, title and summary; body while open.
-import { siteSettings } from '../../document/settings.js';
-import { pageList } from '../../document/tree.js';
-import { currentPair } from '../../../render/fonts/settings.js';
-import { OWN_MIX } from '../../../render/fonts/list.js';
-import { currentPalette, paletteById } from '../../../render/styles/palettes.js';
-import { escapeHtml } from '../../document/escape.js';
+import { siteSettings } from '../../../document/settings.js';
+import { pageList } from '../../../document/tree.js';
+import { currentPair } from '../../../document/looks/font-settings.js';
+import { OWN_MIX } from '../../../document/looks/font-list.js';
+import { currentPalette, paletteById } from '../../../document/looks/palettes.js';
+import { escapeHtml } from '../../../document/escape.js';
 import { openGroups } from './view-state.js';
 
 /// Give the summary of each website group for a document: { website, pages, fonts, colors }.

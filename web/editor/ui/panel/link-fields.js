@@ -1,15 +1,15 @@
 // The link fields of one link item: a button's picked button, a picture (with "No link") or the
 // menu bar's button. The panels put the markup in; the writers here find their item again from
 // the selection (linkTarget), so every panel that shows the fields gets the same behaviour.
-import { escapeHtml } from '../../document/escape.js';
+import { escapeHtml } from '../../../document/escape.js';
 import {
   LINK_KINDS, buildLink, guessLinkKind, hasLink, linkKindOf, phoneDisplay, readLink,
-} from '../../document/links.js';
-import { buttonItemsOf, findElement, pageList } from '../../document/tree.js';
-import { isPlainObject } from '../../document/values.js';
+} from '../../../document/links.js';
+import { buttonItemsOf, findElement, pageList } from '../../../document/tree.js';
+import { isPlainObject } from '../../../document/values.js';
 import { closeStep, edit, editInStep, markChanged, openStep } from '../../edit.js';
 import { state } from '../../state.js';
-import { contactIcon, contactIconLabel } from '../../../render/styles/contact-icons.js';
+import { contactIcon, contactIconLabel } from '../../../document/looks/contact-icons.js';
 import { linkPlace, pageEntries, placeEntries } from '../link-places.js';
 import { defineFields } from './framework.js';
 import { checkField, field, note, select, textInput } from './markup.js';

@@ -1,12 +1,12 @@
 // The link panel, shown while a link in a text counts as selected: the link's words and where it
 // goes, changing and removing it, its own look, and the look of every link in text on the website.
-import { readColour } from '../../document/colour.js';
-import { siteSettings } from '../../document/settings.js';
-import { isPlainObject } from '../../document/values.js';
+import { readColour } from '../../../document/colour.js';
+import { siteSettings } from '../../../document/settings.js';
+import { isPlainObject } from '../../../document/values.js';
 import { edit } from '../../edit.js';
 import { state, view } from '../../state.js';
-import { readAccent } from '../../../render/styles/colours.js';
-import { UNDERLINE_MODES, readUnderline } from '../../../render/styles/links.js';
+import { readAccent } from '../../../document/looks/colours.js';
+import { UNDERLINE_MODES, readUnderline } from '../../../document/looks/links.js';
 import { describeLink } from '../link-description.js';
 import { openLinkDialogToChange } from '../link-dialog.js';
 import { countingLink } from '../select.js';

@@ -1,5 +1,5 @@
 // Small builders of the panel's markup. Every text from the document goes through escapeHtml here.
-import { escapeHtml } from '../../document/escape.js';
+import { escapeHtml } from '../../../document/escape.js';
 
 /// Build a field: a label over a control, as one "field" block.
 export function field(label, control, extra = '') {

@@ -1,6 +1,6 @@
 // The Pages group: one row per page with its name, file, place, copy, delete and description.
-import { siteSettings } from '../../document/settings.js';
-import { pageList } from '../../document/tree.js';
+import { siteSettings } from '../../../document/settings.js';
+import { pageList } from '../../../document/tree.js';
 import { addPage, copyPage, movePage, renamePage, setPageDescription, showPage, useSiteDescription } from '../../project/pages.js';
 import { state, view } from '../../state.js';
 import { pageDescriptionNote } from '../../../render/head/panel-notes.js';

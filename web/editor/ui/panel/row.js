@@ -1,8 +1,8 @@
 // The row panel: how the row's things line up, its note, and deleting the row.
-import { findRow } from '../../document/tree.js';
+import { findRow } from '../../../document/tree.js';
 import { deleteRow, rowAlignNote, setRowAlign } from '../../project/elements.js';
 import { state } from '../../state.js';
-import { ROW_ALIGNS, readRowAlign } from '../../../render/styles/layout.js';
+import { ROW_ALIGNS, readRowAlign } from '../../../document/looks/layout.js';
 import { defineActions, defineFields } from './framework.js';
 import { actionButton, field, note, select, text } from './markup.js';
 

@@ -1,6 +1,6 @@
 // The section panel: name, background, text colour, spacing, type, and the move, share, copy and delete controls.
-import { sectionName } from '../../document/sections.js';
-import { findSectionOnPage, pageList, sectionsOf, currentPage, sharedFooter } from '../../document/tree.js';
+import { sectionName } from '../../../document/sections.js';
+import { findSectionOnPage, pageList, sectionsOf, currentPage, sharedFooter } from '../../../document/tree.js';
 import { editInStep } from '../../edit.js';
 import { isFooter } from '../../project/footer.js';
 import { shownPageName } from '../../project/pages.js';
@@ -9,7 +9,7 @@ import {
   deleteSection, duplicateSection, moveSection, moveSectionToPage, setSectionKind, setSectionName, shareFooter,
 } from '../../project/sections.js';
 import { state } from '../../state.js';
-import { SECTION_PADDINGS, readSectionPadding } from '../../../render/styles/sections.js';
+import { SECTION_PADDINGS, readSectionPadding } from '../../../document/looks/sections.js';
 import { flash } from '../flash.js';
 import { backgroundChooser, chooseTone } from './background.js';
 import { defineActions, defineFields } from './framework.js';

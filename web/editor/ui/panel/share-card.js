@@ -1,8 +1,8 @@
 // The share card preview and the address notes of the Website group.
-import { siteAddress } from '../../document/address.js';
-import { escapeHtml } from '../../document/escape.js';
-import { siteSettings } from '../../document/settings.js';
-import { pageList } from '../../document/tree.js';
+import { siteAddress } from '../../../document/address.js';
+import { escapeHtml } from '../../../document/escape.js';
+import { siteSettings } from '../../../document/settings.js';
+import { pageList } from '../../../document/tree.js';
 import { sharePicture } from '../../../render/head/share.js';
 import { pageTitle, trimmedText } from '../../../render/head/titles.js';
 

@@ -1,13 +1,13 @@
 // The Website group: name, description, language, tab icon, the share card and the address.
-import { readPicture, readRasterPicture } from '../../document/pictures.js';
-import { siteSettings } from '../../document/settings.js';
-import { pageList } from '../../document/tree.js';
-import { isPlainObject } from '../../document/values.js';
+import { readPicture, readRasterPicture } from '../../../document/pictures.js';
+import { siteSettings } from '../../../document/settings.js';
+import { pageList } from '../../../document/tree.js';
+import { isPlainObject } from '../../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
 import { PICTURE_NOTES, storeSharePicture, storeTabIcon, takeChosenFile } from '../../pictures/store.js';
 import { searchEngineSummary } from '../../../render/head/panel-notes.js';
-import { LANGUAGES, readLanguage } from '../../../render/styles/languages.js';
+import { LANGUAGES, readLanguage } from '../../../document/looks/languages.js';
 import { defineActions, defineFields } from './framework.js';
 import { refreshSummaries } from './groups.js';
 import { actionButton, field, heading, note, pictureChooser, select, text, textInput } from './markup.js';

@@ -1,15 +1,15 @@
 // "This button only": the own look of the picked button, over the site's button settings.
-import { readColour } from '../../../document/colour.js';
-import { siteSettings } from '../../../document/settings.js';
-import { isPlainObject } from '../../../document/values.js';
+import { readColour } from '../../../../document/colour.js';
+import { siteSettings } from '../../../../document/settings.js';
+import { isPlainObject } from '../../../../document/values.js';
 import { edit } from '../../../edit.js';
 import { state, view } from '../../../state.js';
-import { FONTS, fontById } from '../../../../render/fonts/list.js';
-import { buttonFont } from '../../../../render/fonts/settings.js';
+import { FONTS, fontById } from '../../../../document/looks/font-list.js';
+import { buttonFont } from '../../../../document/looks/font-settings.js';
 import {
   BUTTON_OUTLINES, BUTTON_SHAPES, BUTTON_SIZES, readButtonLook, readButtonStyle,
-} from '../../../../render/styles/buttons.js';
-import { buttonColor } from '../../../../render/styles/colours.js';
+} from '../../../../document/looks/buttons.js';
+import { buttonColor } from '../../../../document/looks/colours.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { defineColourTarget } from '../colour-picking.js';
 import { fontChoices, fontSelect } from '../fonts.js';

@@ -1,12 +1,12 @@
 // The button panel: the buttons of the block, the picked one's words, link, style and own look,
 // adding and removing buttons, alignment, full width on a phone, then the site's button settings.
-import { appendButton, removeButtonAt } from '../../../document/button-items.js';
-import { buttonItemsOf } from '../../../document/tree.js';
+import { appendButton, removeButtonAt } from '../../../../document/button-items.js';
+import { buttonItemsOf } from '../../../../document/tree.js';
 import { closeStep, edit, editInStep } from '../../../edit.js';
 import { dropSnapshot } from '../../../project/history.js';
 import { state, view } from '../../../state.js';
-import { BUTTON_STYLES, readButtonStyle } from '../../../../render/styles/buttons.js';
-import { BLOCK_ALIGNS, readButtonAlign } from '../../../../render/styles/layout.js';
+import { BUTTON_STYLES, readButtonStyle } from '../../../../document/looks/buttons.js';
+import { BLOCK_ALIGNS, readButtonAlign } from '../../../../document/looks/layout.js';
 import { defineActions, focusInStep } from '../framework.js';
 import { linkFieldsMarkup } from '../link-fields.js';
 import { actionButton, checkField, field, note, select, text, textInput } from '../markup.js';

@@ -1,7 +1,7 @@
 // The card panel: what it holds, background, text colour, where its contents sit, padding and corners.
-import { cardChildren } from '../../../document/tree.js';
-import { FOCAL_POINTS, readFocal } from '../../../../render/styles/pictures.js';
-import { CARD_PADDINGS, CARD_RADII, readCardPadding, readCardRadius } from '../../../../render/styles/sections.js';
+import { cardChildren } from '../../../../document/tree.js';
+import { FOCAL_POINTS, readFocal } from '../../../../document/looks/pictures.js';
+import { CARD_PADDINGS, CARD_RADII, readCardPadding, readCardRadius } from '../../../../document/looks/sections.js';
 import { backgroundChooser, chooseTone, focalGridMarkup } from '../background.js';
 import { defineActions } from '../framework.js';
 import { field, note, select } from '../markup.js';

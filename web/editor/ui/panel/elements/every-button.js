@@ -1,17 +1,17 @@
 // "Every button on your website": the site's button shape, colour, font, size and outline.
-import { readColour } from '../../../document/colour.js';
-import { siteSettings } from '../../../document/settings.js';
-import { buttonItems } from '../../../document/tree.js';
-import { isPlainObject } from '../../../document/values.js';
+import { readColour } from '../../../../document/colour.js';
+import { siteSettings } from '../../../../document/settings.js';
+import { buttonItems } from '../../../../document/tree.js';
+import { isPlainObject } from '../../../../document/values.js';
 import { edit } from '../../../edit.js';
 import { state } from '../../../state.js';
-import { FONTS, fontById } from '../../../../render/fonts/list.js';
-import { buttonFont, siteFonts } from '../../../../render/fonts/settings.js';
+import { FONTS, fontById } from '../../../../document/looks/font-list.js';
+import { buttonFont, siteFonts } from '../../../../document/looks/font-settings.js';
 import { fontStack } from '../../../../render/fonts/stack.js';
 import {
   BUTTON_OUTLINES, BUTTON_SHAPES, BUTTON_SIZES, readButtonLook, readButtonOutline, readButtonShape, readButtonSize,
-} from '../../../../render/styles/buttons.js';
-import { buttonColor, buttonInk } from '../../../../render/styles/colours.js';
+} from '../../../../document/looks/buttons.js';
+import { buttonColor, buttonInk } from '../../../../document/looks/colours.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { fontChoices, fontSelect } from '../fonts.js';
 import { defineClicks, defineFields } from '../framework.js';

@@ -1,12 +1,12 @@
 // The image panel: picture, link, description, corners, shape, fill style and the part of a trimmed photo that stays.
-import { hasLink } from '../../../document/links.js';
-import { readPicture } from '../../../document/pictures.js';
+import { hasLink } from '../../../../document/links.js';
+import { readPicture } from '../../../../document/pictures.js';
 import { createPictureUrls } from '../../../picture-urls.js';
 import { PICTURE_NOTES, storeElementPicture, takeChosenFile } from '../../../pictures/store.js';
 import { state } from '../../../state.js';
 import {
   FOCAL_POINTS, PICTURE_CORNERS, PICTURE_FITS, PICTURE_SHAPES, isTrimmed, readCorners, readFit, readFocal, readShape,
-} from '../../../../render/styles/pictures.js';
+} from '../../../../document/looks/pictures.js';
 import { focalGridMarkup } from '../background.js';
 import { linkFieldsMarkup } from '../link-fields.js';
 import { defineActions, defineClicks } from '../framework.js';

@@ -1,6 +1,6 @@
 // The picked button of the selected button element: which of its one to three buttons the panel works on.
-import { buttonItemsOf } from '../../../document/tree.js';
-import { pickedIndexOf } from '../../../document/button-items.js';
+import { buttonItemsOf } from '../../../../document/tree.js';
+import { pickedIndexOf } from '../../../../document/button-items.js';
 import { state } from '../../../state.js';
 import { propsOfType, selectedOfType } from './target.js';
 

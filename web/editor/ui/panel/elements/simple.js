@@ -1,7 +1,7 @@
 // The social icons and spacer panels: a few lists each, then the common tail.
-import { readColour } from '../../../document/colour.js';
-import { BLOCK_ALIGNS, SOCIAL_SIZES, readSocialAlign, readSocialSize } from '../../../../render/styles/layout.js';
-import { SPACER_HEIGHTS, readSpacerHeight } from '../../../../render/styles/sections.js';
+import { readColour } from '../../../../document/colour.js';
+import { BLOCK_ALIGNS, SOCIAL_SIZES, readSocialAlign, readSocialSize } from '../../../../document/looks/layout.js';
+import { SPACER_HEIGHTS, readSpacerHeight } from '../../../../document/looks/sections.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { field, select } from '../markup.js';
 import { socialGroup } from '../social/panels.js';

@@ -1,10 +1,10 @@
 // The foot of every element panel: where the block sits in its row, copy and delete.
-import { placeBlock } from '../../../document/block-place.js';
-import { readBlockPlace } from '../../../document/elements.js';
+import { placeBlock } from '../../../../document/block-place.js';
+import { readBlockPlace } from '../../../../document/elements.js';
 import { editInStep } from '../../../edit.js';
 import { deleteElement, duplicateElement } from '../../../project/elements.js';
 import { state } from '../../../state.js';
-import { BLOCK_PLACES } from '../../../../render/styles/layout.js';
+import { BLOCK_PLACES } from '../../../../document/looks/layout.js';
 import { selectedElement } from '../../select.js';
 import { defineActions, defineFields } from '../framework.js';
 import { actionButton, field, note, select } from '../markup.js';

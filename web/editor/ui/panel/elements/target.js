@@ -1,5 +1,5 @@
 // What the element panels edit: the selected element of a type, and the ways their controls write to it.
-import { isPlainObject } from '../../../document/values.js';
+import { isPlainObject } from '../../../../document/values.js';
 import { edit, editInStep } from '../../../edit.js';
 import { selectedElement } from '../../select.js';
 import { defineFields } from '../framework.js';

@@ -1,16 +1,16 @@
 // The text panel: words, style, alignment, colour, size, font, width, place in the row and link style.
-import { textColour } from '../../../document/elements.js';
-import { displayText } from '../../../document/richtext-lines.js';
-import { sectionType } from '../../../document/sections.js';
-import { siteSettings } from '../../../document/settings.js';
-import { switchVariant } from '../../../document/text-variant.js';
+import { textColour } from '../../../../document/elements.js';
+import { displayText } from '../../../../document/richtext-lines.js';
+import { sectionType } from '../../../../document/sections.js';
+import { siteSettings } from '../../../../document/settings.js';
+import { switchVariant } from '../../../../document/text-variant.js';
 import { state, view } from '../../../state.js';
-import { FONTS, fontById, isBodyFont } from '../../../../render/fonts/list.js';
-import { effectiveTextFont, siteFonts, textOwnFont, textRole } from '../../../../render/fonts/settings.js';
+import { FONTS, fontById, isBodyFont } from '../../../../document/looks/font-list.js';
+import { effectiveTextFont, siteFonts, textOwnFont, textRole } from '../../../../document/looks/font-settings.js';
 import { fontHasItalic } from '../../../../render/fonts/stack.js';
 import {
   TEXT_VARIANTS, TEXT_WIDTHS, alignsFor, readTextAlign, readTextSize, readTextWidth, readVariant, sizesFor,
-} from '../../../../render/styles/text.js';
+} from '../../../../document/looks/text.js';
 import { writeFontFaces } from '../../canvas-styles.js';
 import { richBoxMarkup } from '../../rich-bar.js';
 import { chooserMarkup } from '../colour-chooser.js';

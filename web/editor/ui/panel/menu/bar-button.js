@@ -1,5 +1,5 @@
 // The menu bar's button: shown or not, its words, and where it goes.
-import { isPlainObject } from '../../../document/values.js';
+import { isPlainObject } from '../../../../document/values.js';
 import { editInStep } from '../../../edit.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { defineFields } from '../framework.js';

@@ -1,6 +1,6 @@
 // The menu bar's background: white, the top section's colour, the accent, or a colour of its own.
-import { readColour } from '../../../document/colour.js';
-import { navBackground, siteSettings } from '../../../document/settings.js';
+import { readColour } from '../../../../document/colour.js';
+import { navBackground, siteSettings } from '../../../../document/settings.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { state } from '../../../state.js';
 import { barColour } from '../../../../render/menubar.js';

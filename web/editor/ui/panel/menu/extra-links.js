@@ -1,6 +1,6 @@
 // Links to other websites in the menu bar: up to four, each with its words, address and new-tab choice.
-import { buildLink } from '../../../document/links.js';
-import { objectsOf } from '../../../document/values.js';
+import { buildLink } from '../../../../document/links.js';
+import { objectsOf } from '../../../../document/values.js';
 import { edit, editInStep } from '../../../edit.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { defineActions, defineFields } from '../framework.js';

@@ -1,6 +1,6 @@
 // The menu bar's logo block: the preview, how it shows, its size, changing and removing it.
-import { readLogo } from '../../../document/pictures.js';
-import { navLogoSize, siteSettings } from '../../../document/settings.js';
+import { readLogo } from '../../../../document/pictures.js';
+import { navLogoSize, siteSettings } from '../../../../document/settings.js';
 import { defineActions, defineFields } from '../framework.js';
 import { PICTURE_NOTES, storeLogo, takeChosenFile } from '../../../pictures/store.js';
 import { actionButton, field, heading, note, pictureChooser, select, text } from '../markup.js';

@@ -1,7 +1,7 @@
 // Which pages and sections are in the menu, with the words each shows there, and the count note.
-import { SECTION_TYPES } from '../../../document/enums.js';
-import { sectionName } from '../../../document/sections.js';
-import { findSection, pageList, sectionsOf, sharedFooter } from '../../../document/tree.js';
+import { SECTION_TYPES } from '../../../../document/enums.js';
+import { sectionName } from '../../../../document/sections.js';
+import { findSection, pageList, sectionsOf, sharedFooter } from '../../../../document/tree.js';
 import { editInStep, leaveStepOpen } from '../../../edit.js';
 import { setPageInMenu, setSectionInMenu } from '../../../project/menu.js';
 import { menuCount } from '../../../project/menu-ticks.js';

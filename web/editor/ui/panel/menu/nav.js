@@ -1,7 +1,7 @@
 // How the menu bar panel writes the bar's settings: one discrete change per control, and the
 // choice lists whose default is stored by removing the key.
-import { navSettings, siteSettings } from '../../../document/settings.js';
-import { currentPage } from '../../../document/tree.js';
+import { navSettings, siteSettings } from '../../../../document/settings.js';
+import { currentPage } from '../../../../document/tree.js';
 import { edit } from '../../../edit.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { state } from '../../../state.js';

@@ -1,7 +1,7 @@
 // The menu bar panel: on or off, then (while on) how the bar behaves and looks, its button,
 // its links to other websites, and which pages and sections are in its menu.
-import { navEnabled, navSettings, navSticky, siteSettings } from '../../../document/settings.js';
-import { pageList } from '../../../document/tree.js';
+import { navEnabled, navSettings, navSticky, siteSettings } from '../../../../document/settings.js';
+import { pageList } from '../../../../document/tree.js';
 import { leaveStepOpen } from '../../../edit.js';
 import { setMenuBarEnabled } from '../../../project/menu.js';
 import { defineFields } from '../framework.js';

@@ -1,13 +1,13 @@
 // The look of the words in the menu bar: the website's name, and the links.
-import { readLogo } from '../../../document/pictures.js';
-import { navColour, navLinkSize, navNameSize, siteSettings } from '../../../document/settings.js';
-import { isNonBlank } from '../../../document/values.js';
+import { readLogo } from '../../../../document/pictures.js';
+import { navColour, navLinkSize, navNameSize, siteSettings } from '../../../../document/settings.js';
+import { isNonBlank } from '../../../../document/values.js';
 import { writableNav } from '../../../project/menu-ticks.js';
 import { state } from '../../../state.js';
-import { FONTS, fontById, isBodyFont } from '../../../../render/fonts/list.js';
-import { navFonts, siteFonts } from '../../../../render/fonts/settings.js';
+import { FONTS, fontById, isBodyFont } from '../../../../document/looks/font-list.js';
+import { navFonts, siteFonts } from '../../../../document/looks/font-settings.js';
 import { navLinkColour, navNameColour } from '../../../../render/menubar-css.js';
-import { UNDERLINE_MODES, readUnderline } from '../../../../render/styles/links.js';
+import { UNDERLINE_MODES, readUnderline } from '../../../../document/looks/links.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { defineColourTarget } from '../colour-picking.js';
 import { defineFields } from '../framework.js';

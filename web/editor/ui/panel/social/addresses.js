@@ -1,13 +1,13 @@
 // The website's social addresses and the icons at the bottom of every page: one setting for the
 // whole site, edited in the bottom icons' panel and in the social icons element's group.
-import { readColour } from '../../../document/colour.js';
-import { siteSettings, socialBottom } from '../../../document/settings.js';
-import { visitElements } from '../../../document/tree.js';
-import { isNonBlank, isPlainObject, objectOrEmpty } from '../../../document/values.js';
+import { readColour } from '../../../../document/colour.js';
+import { siteSettings, socialBottom } from '../../../../document/settings.js';
+import { visitElements } from '../../../../document/tree.js';
+import { isNonBlank, isPlainObject, objectOrEmpty } from '../../../../document/values.js';
 import { edit, editInStep, leaveStepOpen } from '../../../edit.js';
 import { state } from '../../../state.js';
 import { NETWORKS, socialAddress } from '../../../../render/social.js';
-import { NEAR_BLACK } from '../../../../render/styles/colours.js';
+import { NEAR_BLACK } from '../../../../document/looks/colours.js';
 import { chooserMarkup } from '../colour-chooser.js';
 import { defineFields } from '../framework.js';
 import { checkField, field, note, text } from '../markup.js';

@@ -1,13 +1,13 @@
 // The format version a document needs, and the project file text written when saving.
-import { buttonFont, navFonts, siteFonts, textOwnFont } from '../../render/fonts/settings.js';
+import { buttonFont, navFonts, siteFonts, textOwnFont } from './looks/font-settings.js';
 import {
   readButtonLook, readButtonOutline, readButtonShape, readButtonSize, readButtonStyle,
-} from '../../render/styles/buttons.js';
-import { readLanguage } from '../../render/styles/languages.js';
-import { readUnderline } from '../../render/styles/links.js';
-import { readCorners, readShape } from '../../render/styles/pictures.js';
-import { readCardPadding } from '../../render/styles/sections.js';
-import { readTextAlign, readTextSize, readTextWidth, readVariant } from '../../render/styles/text.js';
+} from './looks/buttons.js';
+import { readLanguage } from './looks/languages.js';
+import { readUnderline } from './looks/links.js';
+import { readCorners, readShape } from './looks/pictures.js';
+import { readCardPadding } from './looks/sections.js';
+import { readTextAlign, readTextSize, readTextWidth, readVariant } from './looks/text.js';
 import { siteAddress } from './address.js';
 import { readColour } from './colour.js';
 import { readBackground } from './background.js';

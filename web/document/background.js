@@ -1,7 +1,7 @@
 // Backgrounds of sections and cards, and the text tone that follows them.
-import { readFocal } from '../../render/styles/pictures.js';
-import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../render/styles/sections.js';
-import { rowOf } from '../../render/styles/table.js';
+import { readFocal } from './looks/pictures.js';
+import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from './looks/sections.js';
+import { rowOf } from './looks/table.js';
 import { brightness, normaliseColour, prefersWhiteText, readColour, readHexColour } from './colour.js';
 import { readPicture } from './pictures.js';
 import { isPlainObject } from './values.js';
@@ -43,4 +43,16 @@ export function overlayIsLight(color) {
   if (color === 'light') return true;
   if (color === 'dark' || !normaliseColour(color)) return false;
   return brightness(color) >= 128;
+}
+
+/// Give the background type a holder has by default: none for a card, a colour for a section.
+export function defaultBackgroundType(card) {
+  return card ? 'none' : 'color';
+}
+
+/// Recompute a section's or card's text tone from its background, unless the person chose it by hand.
+export function toneFollows(holder, card) {
+  if (holder.toneManual === true) return;
+  if (backgroundTone(holder.background, defaultBackgroundType(card)) === 'light') holder.textTone = 'light';
+  else delete holder.textTone;
 }

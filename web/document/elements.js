@@ -1,6 +1,6 @@
 // Readers of element keys that no style table holds; the others read through the style tables.
-import { BLOCK_PLACES } from '../../render/styles/layout.js';
-import { rowOf } from '../../render/styles/table.js';
+import { BLOCK_PLACES } from './looks/layout.js';
+import { rowOf } from './looks/table.js';
 import { readColour } from './colour.js';
 import { objectOrEmpty } from './values.js';
 

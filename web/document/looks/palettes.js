@@ -1,8 +1,8 @@
 // The eight colour palettes: applying one to a site, and recognising the one a site wears.
-import { backgroundTone, readBackground } from '../../editor/document/background.js';
-import { readColour } from '../../editor/document/colour.js';
-import { pageList, sectionsOf, sharedFooter, rowsOf, elementsOf } from '../../editor/document/tree.js';
-import { isPlainObject } from '../../editor/document/values.js';
+import { readBackground, toneFollows } from '../background.js';
+import { readColour } from '../colour.js';
+import { pageList, sectionsOf, sharedFooter, rowsOf, elementsOf } from '../tree.js';
+import { isPlainObject } from '../values.js';
 import { readAccent, takesLightText } from './colours.js';
 import { makeTable } from './table.js';
 
@@ -71,9 +71,8 @@ export function applyPalette(doc, paletteId) {
     if (!isPlainObject(owner.background)) owner.background = {};
     owner.background.type = 'color';
     owner.background.value = color;
-    if (backgroundTone(owner.background) === 'light') owner.textTone = 'light';
-    else delete owner.textTone;
     delete owner.toneManual;
+    toneFollows(owner, false);
   }
   if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
   const settings = doc.site.settings;

@@ -4,7 +4,7 @@
 //
 // Renderers receive a registry (or nothing) and call photoPath(registry, source) for every
 // picture they write; without a registry (canvas, preview) sources stay data URIs.
-import { rememberByText } from '../editor/document/memo.js';
+import { rememberByText } from '../document/memo.js';
 import { fingerprint } from './fingerprint.js';
 
 // The export dialog counts the photos just before the export writes them, and both name every

@@ -1,13 +1,13 @@
 // The named colours and swatches of the colour pickers, and the colour arithmetic that
 // decides between light and dark words.
-import { readColour, readHexColour, prefersWhiteText, NEAR_BLACK } from '../../editor/document/colour.js';
+import { readColour, readHexColour, prefersWhiteText, NEAR_BLACK } from '../colour.js';
 import { makeTable } from './table.js';
 
 /// Share the document's contrast arithmetic and its near-black with users of the style tables.
-export { contrastRatio, relativeLuminance, NEAR_BLACK } from '../../editor/document/colour.js';
+export { contrastRatio, relativeLuminance, NEAR_BLACK } from '../colour.js';
 
 /// Share the document's overlay brightness test, which the automatic text tone uses too.
-export { overlayIsLight } from '../../editor/document/background.js';
+export { overlayIsLight } from '../background.js';
 
 /// Holds the site accent used when none is stored (or the stored one fails the hex check).
 export const DEFAULT_ACCENT = '#2b6a4f';

@@ -1,5 +1,5 @@
 // Where a block sits in its row, and the width that gives it room to move.
-import { BLOCK_PLACES } from '../../render/styles/layout.js';
+import { BLOCK_PLACES } from './looks/layout.js';
 import { readBlockPlace, readColSpan } from './elements.js';
 import { isPlainObject } from './values.js';
 

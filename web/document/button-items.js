@@ -2,7 +2,7 @@
 // holds up to two others (Part of the site document's button item rules).
 import { buttonItemsOf } from './tree.js';
 import { isPlainObject, objectsOf } from './values.js';
-import { readButtonStyle } from '../../render/styles/buttons.js';
+import { readButtonStyle } from './looks/buttons.js';
 
 /// Holds the most buttons one element shows.
 export const BUTTON_LIMIT = 3;

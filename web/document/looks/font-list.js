@@ -1,5 +1,5 @@
 // The sixteen fonts a website can use and the six pairs offered together.
-import { makeTable } from '../styles/table.js';
+import { makeTable } from './table.js';
 
 /// Holds the fallback stack of the serif fonts.
 export const SERIF_STACK = 'Georgia, "Times New Roman", serif';

@@ -1,8 +1,8 @@
 // The font settings of a site read against the font list: ids that name no font fall back.
-import { navEnabled } from '../../editor/document/settings.js';
-import { isNonBlank, isPlainObject } from '../../editor/document/values.js';
-import { readVariant } from '../styles/text.js';
-import { FONT_PAIRS, fontById, isBodyFont, pairById } from './list.js';
+import { navEnabled } from '../settings.js';
+import { isNonBlank, isPlainObject } from '../values.js';
+import { readVariant } from './text.js';
+import { FONT_PAIRS, fontById, isBodyFont, pairById } from './font-list.js';
 
 /// Read the site fonts { heading, body }; an older file's pair id string means that pair's fonts.
 export function siteFonts(settings) {

@@ -1,6 +1,6 @@
 // The rich-text sanitiser: turns any HTML into the stored form of text elements (bold, italic,
 // coloured words, safe links, line breaks and top-level lists) and nothing else.
-import { UNDERLINE_MODES } from '../../render/styles/links.js';
+import { UNDERLINE_MODES } from './looks/links.js';
 import { escapeHtml } from './escape.js';
 import { normaliseColour, readColour } from './colour.js';
 import { pageLinkHref } from './links.js';

@@ -1,7 +1,7 @@
 // The looks of buttons: style, shape, size, outline, and a button's own look.
-import { readColour } from '../../editor/document/colour.js';
-import { isPlainObject } from '../../editor/document/values.js';
-import { fontById } from '../fonts/list.js';
+import { readColour } from '../colour.js';
+import { isPlainObject } from '../values.js';
+import { fontById } from './font-list.js';
 import { makeTable, rowOf } from './table.js';
 
 /// Holds the button styles, in panel order.

@@ -1,6 +1,6 @@
 // The changes reading makes to older documents. Each works on a freshly parsed document.
-import { HEADING_SIZES, readVariant } from '../../render/styles/text.js';
-import { rowOf } from '../../render/styles/table.js';
+import { HEADING_SIZES, readVariant } from './looks/text.js';
+import { rowOf } from './looks/table.js';
 import { escapeHtml } from './escape.js';
 import { pageList, rowsOf, sectionsOf, elementsOf } from './tree.js';
 import { isPlainObject } from './values.js';

@@ -1,5 +1,5 @@
 // Changing a text between heading, subheading and body text, with the alignment that goes with it.
-import { readTextAlign, readVariant } from '../../render/styles/text.js';
+import { readTextAlign, readVariant } from './looks/text.js';
 
 /// Give the alignment a variant starts with: centred for a heading and for anything in a hero section, else left.
 export function defaultAlign(variant, inHero) {

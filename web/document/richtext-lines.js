@@ -1,5 +1,5 @@
 // Rich text as lines: lists flattened for headings, which show no bullets.
-import { readVariant } from '../../render/styles/text.js';
+import { readVariant } from './looks/text.js';
 import { sanitise } from './richtext.js';
 import { withoutTrailingBreaks } from './richtext-plain.js';
 
