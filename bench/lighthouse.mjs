@@ -4,7 +4,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { TEMPLATES } from '../web/editor/project/template-table.js';
+import { TEMPLATES } from '../web/document/templates/table.js';
 import { serveFolder } from '../web/e2e/browser.mjs';
 import { writeTemplateExport } from './lib/exported.mjs';
 import { printRow } from './lib/measure.mjs';

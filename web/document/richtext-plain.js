@@ -47,3 +47,9 @@ export function withoutTrailingBreaks(html) {
   while (end >= 4 && html.startsWith('<br>', end - 4)) end -= 4;
   return html.slice(0, end);
 }
+
+/// Give the words of stored rich text as plain text: one line per line break or list item, tags dropped, entities decoded.
+export function richTextWords(html) {
+  if (typeof html !== 'string') return '';
+  return decodeEntities(html.replace(/<br\s*\/?>|<\/li>/gi, '\n').replace(/<[^>]*>?/g, '')).replace(/\u00a0/g, ' ');
+}

@@ -209,6 +209,39 @@ editorTest('pictures still being prepared when another project opens do not land
   await showsPlaceholder(editor);
 }, { engineSensitive: true });
 
+editorTest('a new picture in place of a sample photo loses the sample\'s description in the same undo step, and its note asks for one', async (editor) => {
+  const sampleAlt = 'Blue café front with red chairs and tables on the pavement';
+  const sample = structuredClone(site);
+  sample.site.pages[0].sections[0].rows[0].elements[0].props.alt = sampleAlt;
+  await openWithPngs(editor, sample);
+  await editor.click('#canvas [data-el-id="el-pic"]');
+  await editor.waitFor(() => document.querySelector('#propBody [data-field="imgfile"]'));
+  assert.equal(await editor.exists('#altWanted'), false, 'a drawing needs no description');
+  await editor.evaluate(chooseFixture, '#propBody [data-field="imgfile"]', 'png200');
+  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img')?.naturalWidth === 256);
+  await editor.waitFor(() => document.querySelector('#propBody [data-field="alt"]')?.value === '');
+  assert.equal(await editor.attribute('#canvas [data-el-id="el-pic"] img', 'alt'), '');
+  assert.match(await editor.text('#altWanted'), /^No description yet\. Say in a few words what this picture shows/);
+
+  // One undo brings back the sample photo's place-holder and its description together.
+  await editor.click('#btnUndo');
+  await showsPlaceholder(editor);
+  await editor.click('#canvas [data-el-id="el-pic"]');
+  await editor.waitFor((alt) => document.querySelector('#propBody [data-field="alt"]')?.value === alt, sampleAlt);
+
+  // A description of the person's own stays with a new picture.
+  await editor.evaluate(() => {
+    const field = document.querySelector('#propBody [data-field="alt"]');
+    field.focus();
+    field.value = 'Our blue door';
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  await editor.evaluate(chooseFixture, '#propBody [data-field="imgfile"]', 'png200');
+  await editor.waitFor(() => document.querySelector('#canvas [data-el-id="el-pic"] img')?.naturalWidth === 256);
+  assert.equal(await editor.attribute('#canvas [data-el-id="el-pic"] img', 'alt'), 'Our blue door');
+  assert.equal(await editor.exists('#altWanted'), false);
+}, { engineSensitive: true });
+
 // The routines bundled on their own, to be run in the editor page where the panels do not reach them yet.
 async function routinesScript() {
   const here = dirname(fileURLToPath(import.meta.url));

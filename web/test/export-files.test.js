@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { HtmlValidate } from 'html-validate';
 import { buildLink } from '../document/links.js';
-import { TEMPLATES } from '../editor/project/template-table.js';
+import { TEMPLATES } from '../document/templates/table.js';
 import { makeBlankDocument, makeStarterDocument, makeTemplateDocument } from '../editor/project/templates.js';
 import { exportCounts, exportFileSet } from '../export/files.js';
 import { fingerprint } from '../render/fingerprint.js';

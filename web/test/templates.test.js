@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { readDocument } from '../document/read.js';
-import { TEMPLATES } from '../editor/project/template-table.js';
+import { TEMPLATES } from '../document/templates/table.js';
 import { makeTemplateDocument } from '../editor/project/templates.js';
 import { placeholderPicture } from '../document/pictures.js';
 import { photoDataModule } from '../tools/photo-data.mjs';
@@ -107,5 +107,5 @@ test('a template without sample pictures shows placeholders of its labels, with 
 });
 
 test('the generated picture module holds exactly the JPEG files of the photos folder', () => {
-  assert.equal(readFileSync(new URL('../editor/project/sample-photos.generated.js', import.meta.url), 'utf8'), photoDataModule());
+  assert.equal(readFileSync(new URL('../document/templates/photos.generated.js', import.meta.url), 'utf8'), photoDataModule());
 });

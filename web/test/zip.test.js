@@ -9,7 +9,7 @@ import { crc32 } from '../export/crc32.js';
 import { dosDateTime, zipBytes } from '../export/zip.js';
 import { exportFileSet } from '../export/files.js';
 import { makeTemplateDocument } from '../editor/project/templates.js';
-import { TEMPLATES } from '../editor/project/template-table.js';
+import { TEMPLATES } from '../document/templates/table.js';
 
 const text = (value) => new TextEncoder().encode(value);
 const view = (bytes) => new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);

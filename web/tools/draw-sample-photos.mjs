@@ -1,5 +1,5 @@
 // Turns the drawn scenes of tools/photo-scenes.mjs into the templates' sample JPEG pictures in
-// editor/project/photos/, once, by hand: `node tools/draw-sample-photos.mjs [name…]`.
+// document/templates/photos/, once, by hand: `node tools/draw-sample-photos.mjs [name…]`.
 // Chromium draws each SVG and saves it as JPEG at the best quality that stays within 40 KB (the page carries all twenty).
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { launchBrowser } from '../e2e/browser.mjs';
 import { SCENES, sceneSvg } from './photo-scenes.mjs';
 
-const folder = fileURLToPath(new URL('../editor/project/photos/', import.meta.url));
+const folder = fileURLToPath(new URL('../document/templates/photos/', import.meta.url));
 const MOST_BYTES = 40 * 1024;
 const wanted = process.argv.slice(2);
 

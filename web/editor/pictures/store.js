@@ -2,6 +2,7 @@
 // with the entry's note telling the person how it went. The panels and the canvas call these.
 import { readOverlay, toneFollows } from '../../document/background.js';
 import { isPlainObject } from '../../document/values.js';
+import { isSampleDescription } from '../../document/templates/samples.js';
 import { editArriving } from '../edit.js';
 import { state } from '../state.js';
 import { BACKGROUND_PHOTO, ELEMENT_PHOTO } from './budgets.js';
@@ -48,7 +49,8 @@ async function intake(key, kind, { file, prepare, progress, shown, store, report
 const settingsOf = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
 
 /// Store a picture file as the `src` of the image element with this id (element budget). A second
-/// picture for the selected element joins the open step. Resolves to true when it was stored.
+/// picture for the selected element joins the open step; a template sample's description goes
+/// with the sample photo, as it would describe the wrong picture. Resolves to true when it was stored.
 export function storeElementPicture(id, file) {
   if (elementById(state.doc, id)?.type !== 'image') return Promise.resolve(false);
   const shown = () => panelShows('element', id);
@@ -63,6 +65,7 @@ export function storeElementPicture(id, file) {
       if (element?.type !== 'image') return false;
       if (!isPlainObject(element.props)) element.props = {};
       element.props.src = uri;
+      if (isSampleDescription(element.props.alt)) delete element.props.alt;
       return true;
     }, { join: shown(), stepAfter: shown() }),
   });

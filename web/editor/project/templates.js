@@ -3,12 +3,12 @@
 import { backgroundTone } from '../../document/background.js';
 import { escapeHtml } from '../../document/escape.js';
 import { makeId } from '../../document/ids.js';
-import { buildLink } from '../../document/links.js';
+import { TEMPLATE_ADDRESS, buildLink } from '../../document/links.js';
 import { placeholderPicture } from '../../document/pictures.js';
 import { pairById } from '../../document/looks/font-list.js';
 import { paletteById } from '../../document/looks/palettes.js';
-import { SAMPLE_PHOTOS } from './sample-photos.generated.js';
-import { templateByKey } from './template-table.js';
+import { samplePhoto } from '../../document/templates/samples.js';
+import { SHARED_WORDS, templateByKey } from '../../document/templates/table.js';
 
 const colourBackground = (value) => ({ type: 'color', value });
 
@@ -82,9 +82,6 @@ export function makeStarterDocument() {
   };
 }
 
-/// Holds the address the contact card of every template shows and gives directions to.
-export const SAMPLE_ADDRESS = '123 Your Street, Your Town';
-
 const words = (value) => escapeHtml(value).replace(/\n/g, '<br>');
 const newRow = (elements, extra = {}) => ({ id: makeId('row'), elements, ...extra });
 const textElement = (value, variant, align = 'center', colSpan = 12) => ({
@@ -95,7 +92,7 @@ const body = (value) => textElement(value, 'body');
 const buttonElement = (props) => ({ id: makeId('el'), type: 'button', colSpan: 12, props: { align: 'center', ...props } });
 // A sample picture of the template (file name without ".jpg"), or its placeholder with an empty alt.
 function photo(record, name, label, alt) {
-  const sample = SAMPLE_PHOTOS[`${record.key}-${name}`];
+  const sample = samplePhoto(record.key, name);
   const picture = sample ? { src: sample, alt } : { src: placeholderPicture(label, record.photoBg, record.photoFg), alt: '' };
   return { id: makeId('el'), type: 'image', colSpan: 4, props: { ...picture, fit: 'cover', shape: 'landscape' } };
 }
@@ -123,7 +120,7 @@ function templateSections(record, palette) {
   const main = palette?.main ?? '#ffffff';
   const alt = palette?.alt ?? '#ffffff';
   const aboutPhoto = { ...photo(record, 'about', record.aboutPhotoLabel, record.aboutAlt), colSpan: 6 };
-  const review = (quote) => card([body(quote), body('Their name')], 6);
+  const review = (quote) => card([body(quote), body(SHARED_WORDS.reviewer)], 6);
   return [
     sectionOf(makeId('sec'), 'hero', main, 'large', [
       newRow([textElement(record.bizName, 'heading')]),
@@ -146,19 +143,16 @@ function templateSections(record, palette) {
     ], { inNav: true, navLabel: 'Gallery' }),
     sectionOf(makeId('sec'), 'testimonials', alt, 'medium', [
       newRow([heading(record.reviewsTitle)]),
-      newRow([
-        review('“Replace this with a real sentence from a happy customer.”'),
-        review('“A second short review goes here. Real words beat perfect words.”'),
-      ], { align: 'equal' }),
+      newRow(SHARED_WORDS.reviews.map(review), { align: 'equal' }),
     ]),
     sectionOf(contactId, 'contact', '#ffffff', 'medium', [
       newRow([heading(record.contactTitle)]),
       newRow([
-        card([heading('Where We Are'), body(SAMPLE_ADDRESS + '\nPhone: your number'), buttonElement({
-          text: 'Get Directions', linkKind: 'directions', link: buildLink('directions', SAMPLE_ADDRESS),
+        card([heading(SHARED_WORDS.whereTitle), body(SHARED_WORDS.address), buttonElement({
+          text: SHARED_WORDS.directions, linkKind: 'directions', link: buildLink('directions', TEMPLATE_ADDRESS),
           style: 'secondary', openInNewTab: true,
         })], 6),
-        card([heading('Opening Hours'), body('Mon–Fri 9–18\nSat 9–13\nSun closed')], 6),
+        card([heading(SHARED_WORDS.hoursTitle), body(SHARED_WORDS.hours)], 6),
       ], { align: 'equal' }),
     ], { inNav: true, navLabel: 'Contact' }),
     sectionOf(makeId('sec'), 'footer', main, 'small', [newRow([body(record.footer)])]),

@@ -7,7 +7,7 @@ import { readButtonShape } from '../../document/looks/buttons.js';
 import { paletteById } from '../../document/looks/palettes.js';
 import { pairById } from '../../document/looks/font-list.js';
 import { guardReplacement, startNewDocument } from '../project/files.js';
-import { TEMPLATES } from '../project/template-table.js';
+import { TEMPLATES } from '../../document/templates/table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../project/templates.js';
 import { writeHeadStyle } from './canvas-styles.js';
 import { fillStartupList } from './startup-choice.js';

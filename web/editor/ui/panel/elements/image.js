@@ -19,6 +19,11 @@ const SHAPE_DEMOS = {
   auto: [2.7, 1.15], original: [2.7, 1.8], square: [1.7, 1.7], landscape: [2.55, 1.7], wide: [2.8, 1.575], portrait: [1.2, 1.8],
 };
 const FOCAL_TITLE = 'Which part of the photo stays';
+// The note that asks for a description of a photo that has none.
+const DESCRIPTION_WANTED = 'No description yet. Say in a few words what this picture shows: screen readers read it out, and Google uses it.';
+
+// A photo of the person's, as opposed to a drawn placeholder, which needs no description.
+const isPhoto = (src) => Boolean(readPicture(src)) && !String(src).startsWith('data:image/svg+xml');
 
 // The panel names the photo by a short object address, not by the megabytes of its data, in every demo.
 let pictures = null;
@@ -83,11 +88,13 @@ export function imagePanel(doc, found) {
   const props = found.element.props ?? {};
   const photo = photoAddress(props);
   const linked = hasLink(props);
+  const alt = typeof props.alt === 'string' ? props.alt : '';
   return field('Picture', pictureChooser('imgfile', photo ? 'Change the picture' : 'Choose a picture'),
     note('', { attrs: `id="imgNote" ${PICTURE_NOTES.image}` }) + note('Or double-click the picture on the page.'))
     + linkFieldsMarkup(props, { image: true })
-    + field('Description (alt text)', textInput('alt', typeof props.alt === 'string' ? props.alt : '', 'placeholder="What does this photo show?"'),
-      linked ? note('This picture is a link, so screen readers read this description out as the link\'s name. Say where it leads as well as what it shows.', { attrs: 'id="altNote"' }) : '')
+    + field('Description (alt text)', textInput('alt', alt, 'placeholder="What does this photo show?"'),
+      (isPhoto(props.src) && !alt.trim() ? note(DESCRIPTION_WANTED, { attrs: 'id="altWanted"' }) : '')
+      + (linked ? note('This picture is a link, so screen readers read this description out as the link\'s name. Say where it leads as well as what it shows.', { attrs: 'id="altNote"' }) : ''))
     + field('Corners', cornerTiles(props, photo))
     + (readCorners(props).id === 'circle' ? roundPart(props, photo) : shapePart(props, photo))
     + commonTail(found);

@@ -1,5 +1,8 @@
-// The five business templates: palette, font pair, button shape, photo colours and sample words.
-import { BUSINESS_NAMES } from '../../document/business-names.js';
+// The five business templates: palette, font pair, button shape, photo colours and sample words,
+// and the sample words every template shares. New documents are made from them, and the export
+// checks look for words that were never replaced.
+import { BUSINESS_NAMES } from '../business-names.js';
+import { TEMPLATE_ADDRESS } from '../links.js';
 
 const template = (key, fields) => ({ key, bizName: BUSINESS_NAMES[key], footer: '© ' + BUSINESS_NAMES[key], ...fields });
 
@@ -101,3 +104,15 @@ export const TEMPLATES = [
 export function templateByKey(key) {
   return TEMPLATES.find((record) => record.key === key) ?? null;
 }
+
+/// Holds the sample words every template writes the same: the two reviews and who gave them,
+/// the contact card's words and the opening hours.
+export const SHARED_WORDS = {
+  reviews: ['“Replace this with a real sentence from a happy customer.”', '“A second short review goes here. Real words beat perfect words.”'],
+  reviewer: 'Their name',
+  whereTitle: 'Where We Are',
+  address: `${TEMPLATE_ADDRESS}\nPhone: your number`,
+  directions: 'Get Directions',
+  hoursTitle: 'Opening Hours',
+  hours: 'Mon–Fri 9–18\nSat 9–13\nSun closed',
+};
