@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The editor's project files in the real program under Xvfb: Ctrl+S asks through GTK's
 # dialog and writes, a second Ctrl+S after a change writes without asking, closing with
-# unsaved changes asks first, and after kill -9 the next start offers the work back.
+# unsaved changes asks first, and after kill -9 the next start offers the work back as its file's.
 # Usage: program-project.sh path/to/loomwell
 set -u
 program=$(realpath "$1")
@@ -73,8 +73,8 @@ pages_differ() {
   python3 -c "import json,sys; a,b=(json.load(open(p))['site']['pages'] for p in sys.argv[1:]); sys.exit(0 if a != b else 1)" "$1" "$2"
 }
 
-# restore_after_kill shot path: kill the program, start it again, take "Restore" (it has the
-# focus in "Welcome back") and save the restored work, which asks where, to path.
+# restore_after_kill shot name: kill the program, start it again and take "Restore" (it has the
+# focus in "Welcome back"); the restored work comes back as the project file name, unsaved.
 restore_after_kill() {
   # The program itself dies, not the session bus wrapper around it.
   kill -9 "$(pgrep -P "$pid" -x loomwell)"
@@ -88,8 +88,9 @@ restore_after_kill() {
     sleep 2
     [ "$n" = 2 ] && shot "$1"
     focus_window 'Loomwell 2027' && xdotool key Return
+    window_named "\\*$2 - Loomwell 2027" && return 0
   done
-  press_until 'Save File' ctrl+s && save_as_in_dialog "$2" && wait_for 15 test -s "$2.loomwell"
+  return 1
 }
 
 # 1. A new document: Ctrl+S opens GTK's Save dialog, the file is written, the title names it.
@@ -120,15 +121,21 @@ focus_window '\*Corner Shop - Loomwell 2027' && xdotool keydown Shift_L key Tab 
 check "Don't Save closes the program" ended
 check "Don't Save left the file as saved" cmp -s "$site/Corner Shop.loomwell" "$work/second-save.json"
 
-# 4. A change, then kill -9: the next start offers "Welcome back" and Restore brings it back.
+# 4. A change, then kill -9: the next start offers "Welcome back"; Restore brings the work back
+# as the file it was of, starred, and Ctrl+S writes over that file without asking.
 start
 check "a new document is saved" save_new Before
+cp "$site/Before.loomwell" "$work/before.json"
 check "changed after saving" change_in 'Before'
 # The backup is written 600 ms after the change; give the storage a moment to reach the disk.
 sleep 3
-check "after kill -9 the restored work saves" restore_after_kill welcome-back "$site/Restored"
-check "restored work holds the change" pages_differ "$site/Restored.loomwell" "$site/Before.loomwell"
-close_window 'Restored - Loomwell 2027'
+check "after kill -9 the restored work is the file's, starred" restore_after_kill welcome-back Before
+focus_window '\*Before - Loomwell 2027' && xdotool key ctrl+s
+check "Ctrl+S writes the restored work" wait_for 20 window_named 'Before - Loomwell 2027'
+check "no Save dialog for the restored file" bash -c "! xdotool search --onlyvisible --name '^Save File\$' >/dev/null 2>&1"
+check "the file holds the restored change" pages_differ "$site/Before.loomwell" "$work/before.json"
+check "no second file beside it" test "$(ls "$site")" = "$(printf 'Before.loomwell\nCorner Shop.loomwell')"
+close_window 'Before - Loomwell 2027'
 check "program ends after restoring" ended
 
 report_checks

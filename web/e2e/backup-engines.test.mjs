@@ -2,6 +2,8 @@
 // keeps only about 2.6 million characters in local storage once any text is not Latin, so a
 // few pictures push the backup into IndexedDB there; either way the next start offers it back.
 import assert from 'node:assert/strict';
+import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { desktopTest, editorTest } from './driver/engines.mjs';
 
@@ -48,8 +50,10 @@ editorTest('a project with pictures is backed up, and the next start offers it b
   if (editor.engine === 'webkit') await editor.restart();
   else await editor.reload();
   await editor.waitFor(() => document.getElementById('restoreDialog')?.open);
+  assert.match(await editor.text('#restoreBody'), /^Your changes to kavezo\.loomwell from \d\d:\d\d weren't saved\. Restore them\?$/);
   await editor.click('#restoreYes');
-  await editor.waitFor(() => document.getElementById('fileName').innerText.includes('Recovered work, not saved yet'));
+  await editor.waitFor(() => document.getElementById('fileName').innerText === 'Recovered kavezo, not saved yet');
+  assert.equal(await editor.evaluate(() => document.title), '*kavezo - Loomwell 2027');
   assert.equal(await editor.evaluate(() => document.querySelectorAll('.pTab').length), 2);
   const sources = await editor.evaluate(() => [...document.querySelectorAll('#canvas [data-el-id^="el-pic-"] img')].length);
   assert.equal(sources, 4, 'every picture came back');
@@ -71,9 +75,10 @@ function fillLocalStorage() {
 const pictureless = structuredClone(site);
 pictureless.site.pages[0].sections[0].rows = [];
 
-for (const { storage, fill, place } of [
-  { storage: 'room in local storage', fill: false, place: 'local storage' },
-  { storage: 'local storage full', fill: true, place: 'IndexedDB without its marker' },
+// With local storage full to the brim even the name of the project's file finds no room there.
+for (const { storage, fill, place, label } of [
+  { storage: 'room in local storage', fill: false, place: 'local storage', label: 'Recovered kavezo, not saved yet' },
+  { storage: 'local storage full', fill: true, place: 'IndexedDB without its marker', label: 'Recovered work, not saved yet' },
 ]) {
   desktopTest(`after kill -9 of the whole program the next start offers the backup (${storage})`, async (program) => {
     await program.openProject(pictureless, 'kavezo.loomwell');
@@ -86,7 +91,40 @@ for (const { storage, fill, place } of [
     await program.crashAndRestart();
     await program.waitFor(() => document.getElementById('restoreDialog')?.open);
     await program.click('#restoreYes');
-    await program.waitFor(() => document.getElementById('fileName').innerText.includes('Recovered work, not saved yet'));
+    await program.waitFor((text) => document.getElementById('fileName').innerText === text, label);
     assert.equal(await program.evaluate(() => document.querySelectorAll('.pTab').length), 2, 'the added page came back');
   });
 }
+
+// Wait until the window's title is the one given.
+async function titled(program, title) {
+  const end = Date.now() + 10_000;
+  while ((await program.windowTitle()) !== title && Date.now() < end) await sleep(100);
+  assert.equal(await program.windowTitle(), title);
+}
+
+desktopTest('a project opened from its file and restored after kill -9 is still that file: starred, and Save writes over it', async (program) => {
+  const folder = join(program.home, 'sites');
+  const file = join(folder, 'cafe.loomwell');
+  await mkdir(folder);
+  await writeFile(file, JSON.stringify(pictureless, null, 2));
+  await program.restart([file]);
+  await program.waitFor(() => document.getElementById('fileName').innerText === 'cafe');
+  await program.click('#ptAdd');
+  assert.equal(await program.waitFor(backupPlace), 'local storage');
+  await sleep(2000);
+  await program.crashAndRestart();
+
+  await program.waitFor(() => document.getElementById('restoreDialog')?.open);
+  assert.match(await program.text('#restoreBody'), /^Your changes to cafe\.loomwell from \d\d:\d\d weren't saved\. Restore them\?$/);
+  await program.click('#restoreYes');
+  await program.waitFor(() => document.getElementById('fileName').innerText === 'cafe');
+  assert.equal(await program.text('#status'), 'Unsaved changes');
+  await titled(program, '*cafe - Loomwell 2027');
+
+  await program.press('Control+s');
+  await program.waitFor(() => document.getElementById('status').innerText === 'No unsaved changes');
+  await titled(program, 'cafe - Loomwell 2027');
+  assert.equal(JSON.parse(await readFile(file, 'utf8')).site.pages.length, 2, 'the restored page is in the file');
+  assert.deepEqual(await readdir(folder), ['cafe.loomwell'], 'no second file beside it');
+});

@@ -1,6 +1,6 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { AUTOSAVE_KEY, MARKER_KEY, makeAutosave } from '../editor/project/autosave.js';
+import { AUTOSAVE_KEY, MARKER_KEY, ORIGIN_KEY, makeAutosave, readOrigin } from '../editor/project/autosave.js';
 
 // Local storage that holds at most `room` characters, then refuses as browsers do.
 function fakeStorage(room = Infinity) {
@@ -39,13 +39,14 @@ function fakeBackup() {
   return backup;
 }
 
-function setUp({ room = Infinity } = {}) {
+function setUp({ room = Infinity, fileName = null, now = () => 1_765_700_000_000 } = {}) {
   const storage = fakeStorage(room);
   const backup = fakeBackup();
   const warnings = [];
   let text = '{"formatVersion":2}';
   const autosave = makeAutosave({
-    storage, backup, currentText: () => text, warn: (message) => { warnings.push(message.title); return true; },
+    storage, backup, currentText: () => text, currentFileName: () => fileName, now,
+    warn: (message) => { warnings.push(message.title); return true; },
   });
   return { storage, backup, warnings, autosave, setText: (t) => { text = t; } };
 }
@@ -163,6 +164,35 @@ test('clearing removes the local copy, the marker and the IndexedDB record', asy
   await autosave.clear();
   assert.deepEqual([storage.getItem(AUTOSAVE_KEY), storage.getItem(MARKER_KEY), backup.record], [null, null, undefined]);
   assert.equal(await autosave.find(), null);
+});
+
+test('each write records the project file\'s name and the time; clearing forgets them', async () => {
+  let time = 1_765_700_000_000;
+  const { storage, autosave } = setUp({ fileName: 'cafe.loomwell', now: () => time });
+  assert.deepEqual(autosave.origin(), { fileName: null, time: null }, 'nothing before the first write');
+  await autosave.write();
+  time += 60_000;
+  await autosave.write();
+  assert.deepEqual(autosave.origin(), { fileName: 'cafe.loomwell', time: 1_765_700_060_000 });
+  await autosave.clear();
+  assert.equal(storage.getItem(ORIGIN_KEY), null);
+  assert.deepEqual(autosave.origin(), { fileName: null, time: null });
+});
+
+test('a backup of a project never saved records no name, and a stored origin that is not sound reads as unknown', async () => {
+  const { autosave } = setUp();
+  await autosave.write();
+  assert.deepEqual(autosave.origin(), { fileName: null, time: 1_765_700_000_000 });
+  const cases = [
+    [null, { fileName: null, time: null }],
+    ['not json', { fileName: null, time: null }],
+    ['{"fileName":"shop.loomwell","time":"10:42"}', { fileName: 'shop.loomwell', time: null }],
+    ['{"fileName":"   ","time":5}', { fileName: null, time: 5 }],
+    [JSON.stringify({ fileName: 'a\nb.loomwell', time: -1 }), { fileName: null, time: null }],
+    [JSON.stringify({ fileName: 'x'.repeat(300) }), { fileName: null, time: null }],
+    [JSON.stringify({ fileName: ['cafe.loomwell'], time: 7 }), { fileName: null, time: 7 }],
+  ];
+  for (const [text, origin] of cases) assert.deepEqual(readOrigin(text), origin, String(text));
 });
 
 test('a marker without a record is removed when looking at start-up', async () => {

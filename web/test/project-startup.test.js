@@ -5,19 +5,20 @@ import { state } from '../editor/state.js';
 import { clearHistory } from '../editor/project/history.js';
 import { edit } from '../editor/edit.js';
 import { file, resetFileState } from '../editor/project/file-state.js';
-import { connectFiles, currentFileLabel } from '../editor/project/files.js';
+import { connectFiles, currentFileLabel, save } from '../editor/project/files.js';
 import { STARTUP_KEY, makeStartup, readStartupChoice } from '../editor/project/startup.js';
 
 const docText = (siteName) => JSON.stringify({ formatVersion: 2, edition: 2027, site: { settings: { siteName }, pages: [{ id: 'home', name: 'Home', sections: [] }] } });
 const hostFile = (siteName) => ({ name: `${siteName}.loomwell`, text: docText(siteName), handle: { name: `${siteName}.loomwell`, createWritable: async () => ({}) } });
 
 // A start-up whose every surrounding is recorded in `log`; `restore` settles the restore offer.
-function setUp({ host = {}, saved = null, late = null, stored = null, answers = [] } = {}) {
+function setUp({ host = {}, saved = null, late = null, stored = null, answers = [], origin = { fileName: null, time: null }, pickSaveFile = null } = {}) {
   const log = [];
   let answerRestore;
   const storage = new Map(stored ? [[STARTUP_KEY, stored]] : []);
   connectFiles({
     host,
+    pickSaveFile,
     message: (title) => log.push(`message: ${title}`),
     askUnsaved: async ({ mode }) => { log.push(`asked: ${mode}`); return answers.shift() ?? 'cancel'; },
     autosave: { clear: async () => log.push('autosave cleared') },
@@ -30,8 +31,8 @@ function setUp({ host = {}, saved = null, late = null, stored = null, answers = 
   const startup = makeStartup({
     host: { ...host, ready: () => log.push('ready') },
     storage: { getItem: (key) => storage.get(key) ?? null },
-    autosave: { find: async () => saved, late: () => late, clear: async () => log.push('autosave cleared') },
-    askRestore: () => new Promise((resolve) => { log.push('restore offered'); answerRestore = resolve; }),
+    autosave: { find: async () => saved, origin: () => origin, late: () => late, clear: async () => log.push('autosave cleared') },
+    askRestore: (asked) => new Promise((resolve) => { log.push(`restore offered${asked.fileName ? ` for ${asked.fileName}` : ''}`); answerRestore = resolve; }),
     showGallery: () => log.push('gallery'),
     makeBlankDocument: () => JSON.parse(docText('')),
     message: (title) => log.push(`message: ${title}`),
@@ -109,6 +110,48 @@ test('Restore marks recovered work; Start Fresh clears the autosave and goes on 
   await running;
   assert.deepEqual(log, ['ready', 'restore offered', 'autosave cleared']);
   assert.equal(siteName(), '');
+});
+
+// The host's last file, whose handle records what Save writes through it.
+function lastFileHost(name, written) {
+  return {
+    lastFile: async () => ({ ...hostFile('Cafe'), name, handle: { name, createWritable: async () => ({ write: async (text) => written.push(text), close: async () => {} }) } }),
+  };
+}
+
+test('Restore of a saved project\'s backup names the file, marks the work changed, and Save writes over the host\'s last file of that name', async () => {
+  const written = [];
+  const asked = [];
+  const pickSaveFile = async (options) => { asked.push(options.suggestedName); throw Object.assign(new Error('cancelled'), { name: 'AbortError' }); };
+  const { log, startup, restore } = setUp({
+    host: lastFileHost('cafe.loomwell', written), saved: docText('Lost work'), origin: { fileName: 'cafe.loomwell', time: 1 }, pickSaveFile,
+  });
+  const running = startup.run();
+  await settle();
+  restore('restore');
+  await running;
+  assert.deepEqual(log, ['ready', 'restore offered for cafe.loomwell']);
+  assert.equal(file.unsaved, true);
+  assert.deepEqual(currentFileLabel(), { text: 'cafe', displayName: 'cafe', tooltip: 'Save writes to cafe.loomwell.' });
+  assert.equal(await save(), true);
+  assert.deepEqual([asked, written.length, JSON.parse(written[0]).site.settings.siteName], [[], 1, 'Lost work']);
+  assert.equal(file.unsaved, false);
+});
+
+test('Restore of a backup whose file the host no longer has as its last file leaves Save As proposing its name', async () => {
+  for (const host of [lastFileHost('other.loomwell', []), { lastFile: async () => ({ missing: 'cafe.loomwell' }) }, { lastFile: async () => { throw new Error('gone'); } }, {}]) {
+    const asked = [];
+    const pickSaveFile = async (options) => { asked.push(options.suggestedName); throw Object.assign(new Error('cancelled'), { name: 'AbortError' }); };
+    const { startup, restore } = setUp({ host, saved: docText('Lost work'), origin: { fileName: 'cafe.loomwell', time: 1 }, pickSaveFile });
+    const running = startup.run();
+    await settle();
+    restore('restore');
+    await running;
+    assert.equal(currentFileLabel().text, 'Recovered cafe, not saved yet');
+    assert.equal(file.handle, null);
+    assert.equal(await save(), false);
+    assert.deepEqual(asked, ['cafe.loomwell']);
+  }
 });
 
 test('a backup read that outlasts start-up is offered when it arrives, unless the work changed meanwhile', async () => {

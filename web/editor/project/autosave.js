@@ -5,6 +5,8 @@
 export const AUTOSAVE_KEY = 'cobbleweb-autosave-2027';
 /// Holds the local storage key whose "1" says the autosave is in IndexedDB instead.
 export const MARKER_KEY = 'cobbleweb-backup-in-indexeddb-2027';
+/// Holds the local storage key of what the autosave was of: its project file's name and its time.
+export const ORIGIN_KEY = 'loomwell-autosave-origin-2027';
 
 const DELAY = 600;
 const LOOK_LIMIT = 2000;
@@ -20,11 +22,29 @@ export function isStorageFull(error) {
   return ['QuotaExceededError', 'NS_ERROR_DOM_QUOTA_REACHED'].includes(error?.name) || [22, 1014].includes(error?.code);
 }
 
+// A project file's name as it may be shown: a short line of text, else none.
+const readFileName = (name) => (typeof name === 'string' && name.trim() !== '' && name.length <= 255 && !/[\u0000-\u001f]/.test(name) ? name : null);
+
+/// Read the stored origin of an autosave: { fileName (or null), time (milliseconds, or null) }.
+export function readOrigin(text) {
+  let origin;
+  try {
+    origin = JSON.parse(text);
+  } catch {
+    origin = null;
+  }
+  const time = origin?.time;
+  return { fileName: readFileName(origin?.fileName), time: Number.isFinite(time) && time > 0 ? time : null };
+}
+
 /// Make the autosave over its surroundings: `storage` (local storage, or null when the page
 /// may not use it), `backup` ({ put(text), get(), remove() } promises of the IndexedDB record),
-/// `currentText()` (the document as compact JSON), `warn({ title, text })` (shows the message
-/// unless a dialog is open; returns whether it showed) and `timers` ({ setTimeout, clearTimeout }).
-export function makeAutosave({ storage, backup, currentText, warn, timers = globalThis }) {
+/// `currentText()` (the document as compact JSON), `currentFileName()` (the project file's name,
+/// or null before the first save), `warn({ title, text })` (shows the message unless a dialog is
+/// open; returns whether it showed), `timers` ({ setTimeout, clearTimeout }) and `now()`.
+export function makeAutosave({
+  storage, backup, currentText, currentFileName = () => null, warn, timers = globalThis, now = () => Date.now(),
+}) {
   let writes = 0;
   let timer = null;
   let warned = false;
@@ -42,6 +62,8 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
   async function write() {
     const mine = ++writes;
     const text = currentText();
+    // What the backup is of goes after the backup's own place: with little room left, the backup comes first.
+    const recordOrigin = () => quietly(() => storage.setItem(ORIGIN_KEY, JSON.stringify({ fileName: readFileName(currentFileName()), time: now() })));
     let failure;
     try {
       storage.setItem(AUTOSAVE_KEY, text);
@@ -49,6 +71,7 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
       failure = error;
     }
     if (failure === undefined) {
+      recordOrigin();
       if (quietly(() => storage.getItem(MARKER_KEY)) !== null) {
         quietly(() => storage.removeItem(MARKER_KEY));
         await forget(backup.remove());
@@ -57,6 +80,7 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     }
     quietly(() => storage.removeItem(AUTOSAVE_KEY));
     quietly(() => storage.setItem(MARKER_KEY, '1'));
+    recordOrigin();
     try {
       await backup.put(text);
     } catch {
@@ -73,6 +97,7 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     timer = null;
     writes += 1;
     quietly(() => storage.removeItem(AUTOSAVE_KEY));
+    quietly(() => storage.removeItem(ORIGIN_KEY));
     const marked = quietly(() => storage.getItem(MARKER_KEY)) ?? null;
     quietly(() => storage.removeItem(MARKER_KEY));
     // The record goes even without the marker (a local storage too full to take the marker
@@ -132,6 +157,8 @@ export function makeAutosave({ storage, backup, currentText, warn, timers = glob
     clear,
     /// Look for an autosave at start-up; resolves to its text or null.
     find,
+    /// Tell what the autosave was of: { fileName, time }, each null when not known.
+    origin: () => readOrigin(quietly(() => storage.getItem(ORIGIN_KEY))),
     /// Give the read that start-up stopped waiting for (resolving to its text or null), or null.
     late,
   };

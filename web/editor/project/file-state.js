@@ -61,6 +61,14 @@ export function fileLabel(state, { canPickSaveFile }) {
       tooltip: `Saved as ${state.fileName}. Each Save downloads a new copy, usually into your Downloads folder.`,
     };
   }
+  if (state.recovered && state.fileName) {
+    const name = withoutExtension(state.fileName);
+    return {
+      text: `Recovered ${name}, not saved yet`,
+      displayName: name,
+      tooltip: `Recovered from the automatic backup of ${state.fileName}. ${hint}`,
+    };
+  }
   if (state.openedFrom) {
     const name = withoutExtension(state.openedFrom);
     return { text: `Opened from ${name}`, displayName: name, tooltip: `Opened from ${state.openedFrom}. ${hint}` };

@@ -274,11 +274,33 @@ export function replaceWithRead(doc, name) {
   return env.autosave.clear();
 }
 
-/// Restore an autosave's document: recovered, unsaved, the file name as it was.
-export function restoreRead(doc) {
+/// Restore an autosave's document, recovered and unsaved, under the name of the project file it
+/// was backed up from (null for one never saved). Save writes over that file when the host still
+/// reaches it as the last file the person opened or saved; else Save As proposes its name.
+export async function restoreRead(doc, fileName = null) {
   showDocument(doc);
-  file.recovered = true;
+  const opened = state.opened;
+  Object.assign(file, { handle: null, fileName, openedFrom: null, downloaded: false, recovered: true, template: null });
   setUnsaved(true);
+  if (!fileName) return;
+  const handle = await lastFileHandle(fileName);
+  if (handle && state.opened === opened) {
+    file.handle = handle;
+    env.showFileState();
+  }
+}
+
+// The host's way back to its last file when that file has this name; null otherwise. The host
+// answers only for a file the person chose, so no path comes from the page.
+async function lastFileHandle(name) {
+  if (!env.pickSaveFile || typeof env.host?.lastFile !== 'function') return null;
+  let last;
+  try {
+    last = await env.host.lastFile();
+  } catch {
+    return null;
+  }
+  return last?.name === name && typeof last.handle?.createWritable === 'function' ? last.handle : null;
 }
 
 /// Run `replace` unless unsaved changes would be lost: then ask first. Resolves to whether it ran.

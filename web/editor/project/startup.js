@@ -38,7 +38,7 @@ export function storeStartupChoice(storage, choice, canOpenLast) {
 }
 
 /// Make the start-up run over its surroundings: `host` (window.LoomwellHost or null), `storage`,
-/// `autosave` ({ find, clear }), `askRestore()` (resolves to 'restore' or 'fresh'), `showGallery()`,
+/// `autosave` ({ find, origin, clear, late }), `askRestore(origin)` (resolves to 'restore' or 'fresh'), `showGallery()`,
 /// `makeBlankDocument()`, `message(title, text)`, `rememberSystem(system)`.
 export function makeStartup(env) {
   let started = false;
@@ -96,10 +96,11 @@ export function makeStartup(env) {
 
   async function offerRestore(text) {
     ready();
-    if ((await env.askRestore()) === 'restore') {
+    const origin = env.autosave.origin();
+    if ((await env.askRestore(origin)) === 'restore') {
       const read = readDocument(text);
       if (read.error) env.message(read.error.title, read.error.text);
-      else restoreRead(read.doc);
+      else await restoreRead(read.doc, origin.fileName);
       await finish();
       return true;
     }

@@ -5,6 +5,7 @@ import { whenChanged } from '../edit.js';
 import { makeAutosave } from '../project/autosave.js';
 import { makeBackupRecord } from '../project/backup-db.js';
 import { hasUnsavedChanges, closeRequested, connectFiles, open, openChosenFile, save } from '../project/files.js';
+import { file } from '../project/file-state.js';
 import { makeStartup } from '../project/startup.js';
 import { makeBlankDocument } from '../project/templates.js';
 import { redo, undo } from '../project/undo.js';
@@ -29,6 +30,7 @@ export function startProject() {
     storage,
     backup: makeBackupRecord(),
     currentText: () => JSON.stringify(state.doc),
+    currentFileName: () => file.fileName,
     warn: warnUnlessBusy,
   });
   connectView({ refreshHistoryButtons });
