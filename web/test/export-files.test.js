@@ -88,7 +88,34 @@ test('files come in order: pages, style sheet, photos by first appearance page b
     `photos/${fingerprint(doc.site.pages[0].sections[1].rows[0].elements[1].props.src)}.svg`,
     photoName(photos[2], 'gif'), photoName(photos[3], 'webp'),
   ]);
-  assert.deepEqual(exportCounts(doc), { pageNames: ['index.html', 'menu.html', 'page.html'], photoCount: 6 });
+  assert.deepEqual(exportCounts(doc), { pageNames: ['index.html', 'menu.html', 'page.html'], photoCount: 6, fontCount: 0 });
+});
+
+test('fonts are files under "fonts/", named by fingerprint, each subset the words need linked once with its range', () => {
+  const greek = site({ fonts: { heading: 'inter', body: 'roboto' } }, [
+    page('Home', [section([[text('Welcome', 'heading'), text('Open <em>daily</em>')]])], { id: 'home' }),
+    page('Greek', [section([[text('Καλώς ήρθατε')]])]),
+  ]);
+  const files = exportFileSet(greek, { credit: false });
+  const css = files.find((file) => file.name === 'style.css').data;
+  const fontFiles = files.filter((file) => file.name.startsWith('fonts/'));
+  assert.ok(!css.includes('data:font'), 'no face stays inline');
+  const linked = [...css.matchAll(/@font-face\{font-family:"([^"]+)";src:url\((fonts\/[0-9a-f]{10}\.woff2)\) format\("woff2"\);[^}]*font-style:(\w+);[^}]*unicode-range:([^;]+);\}/g)]
+    .map(([, family, path, style, range]) => ({ family, path, style, range }));
+  assert.deepEqual(linked.map((face) => face.path), fontFiles.map((file) => file.name), 'every rule has its file, in order');
+  // Inter normal and Roboto normal and italic, each in latin and greek; no word needs latin-ext.
+  assert.deepEqual(linked.map((face) => `${face.family} ${face.style}`),
+    ['CW Inter normal', 'CW Inter normal', 'CW Roboto normal', 'CW Roboto normal', 'CW Roboto italic', 'CW Roboto italic']);
+  assert.equal(linked.filter((face) => face.range.startsWith('U+0370')).length, 3, 'the Greek subset of each face');
+  for (const file of fontFiles) {
+    assert.ok(file.data instanceof Uint8Array);
+    assert.equal(Buffer.from(file.data.subarray(0, 4)).toString('latin1'), 'wOF2', file.name);
+    assert.equal(file.name, `fonts/${fingerprint(`data:font/woff2;base64,${Buffer.from(file.data).toString('base64')}`)}.woff2`);
+  }
+  assert.deepEqual(names(exportFileSet(greek, { credit: true })).filter((name) => name.startsWith('fonts/')), names(fontFiles),
+    'the same faces get the same names in every export');
+  assert.equal(exportCounts(greek).fontCount, 6);
+  assert.ok(!exportFileSet(onePage()).some((file) => file.name.startsWith('fonts/')), 'a site in Georgia has no fonts folder');
 });
 
 test('the credit flag decides the comment on every page', () => {

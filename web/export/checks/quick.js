@@ -13,6 +13,7 @@ import { barColour } from '../../render/menubar.js';
 import { navLinkColour, navNameColour } from '../../render/menubar-css.js';
 import { contrastRatio } from '../../document/colour.js';
 import { FOOTER_PLACE, countAt, isMultiPage, placeCounter, withPlaces } from './places.js';
+import { letterMessages } from './letters.js';
 
 const LARGE_TEXT_THRESHOLD = 3;
 const entities = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'", '&apos;': "'" };
@@ -169,6 +170,7 @@ export function quickChecks(doc) {
       'pictures link to sections or pages that have been deleted.'),
     ...placed(doc, counts.noDescription, '1 picture has no description. Screen readers and Google both rely on it.',
       'pictures have no description. Screen readers and Google both rely on them.'),
+    ...letterMessages(doc),
     ...nameMessages(doc),
     ...pageDescriptionMessages(doc),
     ...shareMessages(doc),
