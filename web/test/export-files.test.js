@@ -14,6 +14,7 @@ import { fingerprint } from '../render/fingerprint.js';
 import { fileSummary } from '../export/texts.js';
 import { zipBytes } from '../export/zip.js';
 import { button, card, image, page, photoSection, picture, section, site, text } from './export-sites.js';
+import { richSite } from './rich-site.js';
 
 const names = (files) => files.map((file) => file.name);
 const pageFiles = (files) => files.filter((file) => file.name.endsWith('.html'));
@@ -128,7 +129,7 @@ test('the credit flag decides the comment on every page', () => {
 
 test('every exported page is valid HTML with parseable structured data', async () => {
   const validator = new HtmlValidate({ extends: ['html-validate:standard'] });
-  const sites = [fullSite().doc, onePage(), makeBlankDocument(), makeStarterDocument(), ...TEMPLATES.map(({ key }) => makeTemplateDocument(key)), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
+  const sites = [fullSite().doc, richSite(), onePage(), makeBlankDocument(), makeStarterDocument(), ...TEMPLATES.map(({ key }) => makeTemplateDocument(key)), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
   for (const doc of sites) {
     for (const file of pageFiles(exportFileSet(doc, { credit: true }))) {
       const report = await validator.validateString(file.data);
@@ -140,6 +141,17 @@ test('every exported page is valid HTML with parseable structured data', async (
         assert.equal(typeof JSON.parse(json).name, 'string');
       }
     }
+  }
+});
+
+test('every section of the templates carries a heading; what ends a page is one footer, not a section', () => {
+  for (const { key } of TEMPLATES) {
+    const home = exportFileSet(makeTemplateDocument(key), { credit: false }).find((file) => file.name === 'index.html').data;
+    const sections = [...home.matchAll(/<section [\s\S]*?<\/section>/g)].map((match) => match[0]);
+    assert.ok(sections.length > 2, key);
+    for (const section of sections) assert.match(section, /<h[12][ >]/, `${key}: ${section.slice(0, 120)}`);
+    assert.equal(home.match(/<footer>/g)?.length, 1, key);
+    assert.match(home, /<\/main><footer><div class="cw-section[^>]*>[\s\S]*<\/div><\/footer>\n<\/div>\n<\/body>/, key);
   }
 });
 
