@@ -2,17 +2,14 @@
 // templates, the blank document and a rich site with words no line can hold, each page at a
 // small phone, a phone and a desktop width.
 import '../test/support/dom.js';
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { TEMPLATES } from '../editor/project/template-table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../editor/project/templates.js';
-import { exportFileSet } from '../export/files.js';
 import { richSite } from '../test/rich-site.js';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useExportedSites } from './browser.mjs';
 
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shots = process.env.LOOMWELL_SHOTS;
@@ -23,38 +20,17 @@ const sites = {
   rich: richSite(),
 };
 
-let root;
-let server;
-let browser;
-const exported = {};
+const exported = useExportedSites(sites, { credit: true });
 
-before(async () => {
-  root = await mkdtemp(join(tmpdir(), 'loomwell-sites-'));
-  for (const [name, doc] of Object.entries(sites)) {
-    exported[name] = exportFileSet(doc, { credit: true });
-    for (const file of exported[name]) {
-      const path = join(root, name, file.name);
-      await mkdir(dirname(path), { recursive: true });
-      await writeFile(path, file.data);
-    }
-  }
-  server = await serveFolder(root);
-  browser = await launchBrowser();
-});
+const pagesOf = (name) => exported.files[name].filter((file) => file.name.endsWith('.html')).map((file) => `${name}/${file.name}`);
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  await rm(root, { recursive: true, force: true });
-});
-
-const pagesOf = (name) => exported[name].filter((file) => file.name.endsWith('.html')).map((file) => `${name}/${file.name}`);
-
-// What one page shows at one width: its sideways overflow, the editor's drop hint, and axe's violations.
+// What one page shows at one width: its sideways scroll, what sticks out of the window on either
+// side (cut off where nothing scrolls), the editor's drop hint, and axe's violations.
 async function visit(tab, width) {
   await tab.setViewportSize({ width, height: 800 });
   return tab.evaluate(async () => {
-    const wide = [...document.querySelectorAll('body *')].filter((el) => el.getBoundingClientRect().right > innerWidth + 0.5)
+    const outside = (box) => box.width > 0 && (box.right > innerWidth + 0.5 || box.left < -0.5);
+    const wide = [...document.querySelectorAll('body *')].filter((el) => outside(el.getBoundingClientRect()))
       .map((el) => `${el.tagName.toLowerCase()}.${[...el.classList].join('.')}`);
     // The blank document has no words at all, so no heading for the rule that asks for one.
     const rules = document.body.innerText.trim() ? {} : { 'page-has-heading-one': { enabled: false } };
@@ -69,17 +45,17 @@ async function visit(tab, width) {
 }
 
 test('every page of every site: no sideways scroll, no editing hint and no axe violation at 320, 390 and 1280 pixels', async () => {
-  const context = await browser.newContext();
+  const context = await exported.browser.newContext();
   const tab = await context.newPage();
   const problems = [];
   for (const name of Object.keys(sites)) {
     for (const path of pagesOf(name)) {
-      await tab.goto(server.url + path);
+      await tab.goto(exported.server.url + path);
       await tab.addScriptTag({ path: axeScript });
       await tab.evaluate(() => document.fonts.ready);
       for (const width of WIDTHS) {
         const seen = await visit(tab, width);
-        if (seen.scroll > 0) problems.push(`${path} at ${width}: ${seen.scroll} px sideways (${seen.wide.join(', ')})`);
+        if (seen.scroll > 0 || seen.wide.length) problems.push(`${path} at ${width}: ${seen.scroll} px sideways (${seen.wide.join(', ')})`);
         if (seen.hint) problems.push(`${path} at ${width}: shows "Drag elements here"`);
         for (const violation of seen.violations) problems.push(`${path} at ${width}: ${violation}`);
         if (shots && path.endsWith('index.html')) await tab.screenshot({ path: join(shots, `site-${name}-${width}.png`), fullPage: true });
@@ -91,9 +67,9 @@ test('every page of every site: no sideways scroll, no editing hint and no axe v
 });
 
 test('a short page: its dark footer reaches the bottom of the window at 1280 and 390 pixels', async () => {
-  const context = await browser.newContext();
+  const context = await exported.browser.newContext();
   const tab = await context.newPage();
-  await tab.goto(server.url + 'rich/contact.html');
+  await tab.goto(exported.server.url + 'rich/contact.html');
   for (const width of [1280, 390]) {
     await tab.setViewportSize({ width, height: 800 });
     const seen = await tab.evaluate(() => {
@@ -112,16 +88,16 @@ test('a short page: its dark footer reaches the bottom of the window at 1280 and
 });
 
 test('each page fetches only the font files its words need: the Greek files for the Greek page alone', async () => {
-  const css = exported.rich.find((file) => file.name === 'style.css').data;
+  const css = exported.files.rich.find((file) => file.name === 'style.css').data;
   const greekFiles = [...css.matchAll(/url\((fonts\/[^)]+)\)[^}]*unicode-range:U\+0370/g)].map((match) => match[1]);
   assert.ok(greekFiles.length > 0);
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await exported.browser.newContext({ viewport: { width: 1280, height: 800 } });
   const tab = await context.newPage();
   const fetched = async (path) => {
     const fonts = [];
     const listen = (request) => { if (request.url().includes('/fonts/')) fonts.push(request.url().split('/rich/')[1]); };
     tab.on('request', listen);
-    await tab.goto(server.url + path);
+    await tab.goto(exported.server.url + path);
     await tab.evaluate(() => document.fonts.ready);
     tab.off('request', listen);
     return fonts;

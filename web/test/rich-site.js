@@ -27,8 +27,8 @@ export function richSite() {
     nav: { enabled: true, logo, button: { show: true, text: `Call ${LONG_WORD}`, link: 'tel:+3612345678', linkKind: 'phone' } },
   }, [
     page('Home', [
-      photoSection(hero, [[text(`Welcome ${LONG_WORD}`, 'heading')], [text(`Fresh ${LONG_WORD} every morning`)],
-        [button('page:pg-contact', `Visit ${LONG_WORD}`)]]),
+      { ...photoSection(hero, [[text(`Welcome ${LONG_WORD}`, 'heading')], [text(`Fresh ${LONG_WORD} every morning`)],
+        [button('page:pg-contact', `Visit ${LONG_WORD}`)]]), textTone: 'light', sectionType: 'hero' },
       section([
         [text(`Our ${LONG_WORD}`, 'subheading')],
         [text(`Read ${LONG_WORD} at <a href="${LONG_ADDRESS}">${LONG_ADDRESS}</a> or <em>${LONG_WORD}</em>.`)],
