@@ -25,8 +25,8 @@ export function tooComplexToParse(html) {
 
 const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: '\u00a0' };
 
-// Decoding the common entities first keeps this idempotent: plain text made from plain text is unchanged.
-function decodeEntities(text) {
+/// Decode the common named entities and numeric ones; decoding them first keeps plain text made from plain text unchanged.
+export function decodeEntities(text) {
   return text.replace(/&(?:#(\d{1,7})|#x([0-9a-f]{1,6})|(amp|lt|gt|quot|apos|nbsp));/gi, (entity, dec, hex, name) => {
     if (name) return named[name.toLowerCase()];
     const code = dec ? Number(dec) : parseInt(hex, 16);

@@ -1,9 +1,11 @@
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
+import { exportFileSet } from '../export/files.js';
 
 const chromiumArgs = [
   '--no-sandbox', '--disable-gpu', '--disable-background-networking',
@@ -15,7 +17,7 @@ export function launchBrowser() {
   return chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs, headless: true });
 }
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png', '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.webp': 'image/webp' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png', '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.webp': 'image/webp', '.gif': 'image/gif', '.woff2': 'font/woff2' };
 
 /// Serve a folder on 127.0.0.1 on a free port; resolves to { url, close }.
 export async function serveFolder(root) {
@@ -31,6 +33,33 @@ export async function serveFolder(root) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+/// Export each site of { name: document } into a folder of that name, serve them and start Chromium
+/// for the tests of one file; all stop after them. Returns a live handle: `browser`, `server` and
+/// `files` (name → the export's file set) are set once the file's tests start.
+export function useExportedSites(sites, exportOptions = {}) {
+  const handle = { browser: null, server: null, files: {} };
+  let root;
+  before(async () => {
+    root = await mkdtemp(join(tmpdir(), 'loomwell-sites-'));
+    for (const [name, doc] of Object.entries(sites)) {
+      handle.files[name] = exportFileSet(doc, exportOptions);
+      for (const file of handle.files[name]) {
+        const path = join(root, name, file.name);
+        await mkdir(dirname(path), { recursive: true });
+        await writeFile(path, file.data);
+      }
+    }
+    handle.server = await serveFolder(root);
+    handle.browser = await launchBrowser();
+  });
+  after(async () => {
+    await handle.browser?.close();
+    await handle.server?.close();
+    if (root) await rm(root, { recursive: true, force: true });
+  });
+  return handle;
 }
 
 /// The folder the bundled editor page is built into (overridable for a fresh build elsewhere).

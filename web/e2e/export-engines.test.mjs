@@ -16,6 +16,8 @@ import { makeBlankDocument } from '../editor/project/templates.js';
 import { exportFileSet } from '../export/files.js';
 import { pngPicture } from '../test/render-fixtures.js';
 import { button, image, page, section, text } from '../test/export-sites.js';
+import { richSite } from '../test/rich-site.js';
+import { previewDocument } from '../export/preview.js';
 
 const run = promisify(execFile);
 // GTK's file chooser reads its settings from a key file the test writes (see useFolderView):
@@ -59,6 +61,28 @@ editorTest('the readability checks measure colours, photos and phone widths alik
     'On the Home page, "Darkened white photo" in section 3 from the top is hard to read on the photo behind it.',
     'On the Home page, the heading "Unblockableradiatorservicingexperts" in the top section is too wide for a phone screen. Try a smaller Text size or a shorter word.',
   ]);
+}, { engineSensitive: true });
+
+editorTest('a page with words no line can hold, in every kind of text, stays inside 390 pixels in this engine', async (editor) => {
+  const doc = richSite();
+  const seen = await editor.evaluate(async (html) => {
+    const frame = document.createElement('iframe');
+    frame.style.cssText = 'position:fixed;left:-600px;top:0;width:390px;height:800px;border:0';
+    frame.srcdoc = html;
+    const loaded = new Promise((resolve) => frame.addEventListener('load', resolve, { once: true }));
+    document.body.append(frame);
+    await loaded;
+    const page = frame.contentDocument;
+    await page.fonts.ready;
+    const outside = [...page.body.querySelectorAll('*')].filter((el) => {
+      const box = el.getBoundingClientRect();
+      return box.width > 0 && (box.right > 390.5 || box.left < -0.5);
+    }).map((el) => el.className);
+    const size = { scroll: page.documentElement.scrollWidth, outside };
+    frame.remove();
+    return size;
+  }, previewDocument(doc, doc.site.pages[0]));
+  assert.deepEqual(seen, { scroll: 390, outside: [] });
 }, { engineSensitive: true });
 
 // Make the program's GTK file chooser open on a folder rather than on its Recent view.
@@ -105,6 +129,7 @@ async function readOnly(folder) {
 
 desktopTest('Export writes the website into the folder chosen in GTK\'s dialog; a read-only folder is refused', async (program) => {
   const doc = plumberSite();
+  doc.site.settings.fonts = 'sturdy';
   await useFolderView(program);
   await openSite(program, doc);
   const scratch = await mkdtemp(join(tmpdir(), 'loomwell-export-'));
@@ -113,10 +138,12 @@ desktopTest('Export writes the website into the folder chosen in GTK\'s dialog; 
     await run('mkdir', [site]);
     const shown = await exportInto(program, site);
     assert.equal(shown.title, 'Exported');
-    assert.match(shown.text, /^Your website was saved as index\.html, prices\.html, style\.css and a photos folder with 3 pictures in it\./);
+    assert.match(shown.text,
+      /^Your website was saved as index\.html, prices\.html, style\.css, a photos folder with 3 pictures in it and a fonts folder with 2 font files in it\./);
 
     const expected = exportFileSet(doc, { credit: true });
-    const written = [...(await readdir(site)).filter((name) => name !== 'photos'), ...(await readdir(join(site, 'photos'))).map((name) => `photos/${name}`)];
+    const inFolder = async (folder) => (await readdir(join(site, folder))).map((name) => `${folder}/${name}`);
+    const written = [...(await readdir(site)).filter((name) => !['photos', 'fonts'].includes(name)), ...await inFolder('photos'), ...await inFolder('fonts')];
     assert.deepEqual(written.sort(), expected.map((file) => file.name).sort());
     for (const file of expected) {
       assert.ok((await readFile(join(site, file.name))).equals(Buffer.from(file.data)), `${file.name} holds what the export made`);

@@ -1,14 +1,13 @@
 // Exported pages as a visitor sees them: heading sizes from the size table, no sideways scroll
 // from a long word, buttons and empty pictures that line up, and Greek words in the site's font.
 import '../test/support/dom.js';
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
+import { mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { exportFileSet } from '../export/files.js';
+import { join } from 'node:path';
 import { baseCss } from '../render/site-css.js';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useExportedSites } from './browser.mjs';
 
 const shots = process.env.LOOMWELL_SHOTS ?? join(tmpdir(), 'loomwell-render-shots');
 const text = (id, words, props = {}) => ({ id, type: 'text', colSpan: 12, props: { text: words, ...props } });
@@ -48,34 +47,14 @@ const sites = {
   ]),
 };
 
-let root;
-let server;
-let browser;
+const exported = useExportedSites(sites);
 
-before(async () => {
-  root = await mkdtemp(join(tmpdir(), 'loomwell-looks-'));
-  await mkdir(shots, { recursive: true });
-  for (const [name, doc] of Object.entries(sites)) {
-    for (const file of exportFileSet(doc)) {
-      const path = join(root, name, file.name);
-      await mkdir(dirname(path), { recursive: true });
-      await writeFile(path, file.data);
-    }
-  }
-  server = await serveFolder(root);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  await rm(root, { recursive: true, force: true });
-});
+before(() => mkdir(shots, { recursive: true }));
 
 async function open(path, width) {
-  const context = await browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
+  const context = await exported.browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
   const page = await context.newPage();
-  await page.goto(server.url + path);
+  await page.goto(exported.server.url + path);
   return { page, context };
 }
 

@@ -1,48 +1,27 @@
 // Exported fixture pages laid out in Chromium at desktop and phone widths.
 import '../test/support/dom.js';
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
+import { mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { exportFileSet } from '../export/files.js';
+import { join } from 'node:path';
 import { cafeSite, shopSite } from '../test/render-fixtures.js';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { useExportedSites } from './browser.mjs';
 
 // Screenshots land here for a person to look at; the folder is kept after the run.
 const shots = process.env.LOOMWELL_SHOTS ?? join(tmpdir(), 'loomwell-render-shots');
 const sites = { cafe: cafeSite(), shop: shopSite() };
-let root;
-let server;
-let browser;
+const exported = useExportedSites(sites);
 
-before(async () => {
-  root = await mkdtemp(join(tmpdir(), 'loomwell-render-'));
-  await mkdir(shots, { recursive: true });
-  for (const [name, doc] of Object.entries(sites)) {
-    for (const file of exportFileSet(doc)) {
-      const path = join(root, name, file.name);
-      await mkdir(dirname(path), { recursive: true });
-      await writeFile(path, file.data);
-    }
-  }
-  server = await serveFolder(root);
-  browser = await launchBrowser();
-});
+before(() => mkdir(shots, { recursive: true }));
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  await rm(root, { recursive: true, force: true });
-});
-
-const pagesOf = (name) => exportFileSet(sites[name]).filter((f) => f.name.endsWith('.html')).map((f) => f.name);
+const pagesOf = (name) => exported.files[name].filter((f) => f.name.endsWith('.html')).map((f) => f.name);
 
 // Script stays off: the exported site has none, and the phone menu must work without it.
 async function open(path, width) {
-  const context = await browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
+  const context = await exported.browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
   const page = await context.newPage();
-  await page.goto(server.url + path);
+  await page.goto(exported.server.url + path);
   return { page, context };
 }
 

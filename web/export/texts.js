@@ -18,12 +18,15 @@ export function archiveName(siteName) {
   return name ? `${name} website.zip` : 'loomwell-export.zip';
 }
 
-// Sorts export file names into { pages: HTML file names, styleSheets: other top-level files, photos: photo count }.
+// Sorts export file names into { pages: HTML file names, styleSheets: other top-level files,
+// photos: photo count, fonts: font file count, folders: the names of the folders written }.
 function fileKinds(names) {
   const pages = names.filter((name) => name.endsWith('.html') && !name.includes('/'));
   const styleSheets = names.filter((name) => !name.endsWith('.html') && !name.includes('/'));
   const photos = names.filter((name) => name.startsWith('photos/')).length;
-  return { pages, styleSheets, photos };
+  const fonts = names.filter((name) => name.startsWith('fonts/')).length;
+  const folders = [...(photos ? ['photos'] : []), ...(fonts ? ['fonts'] : [])];
+  return { pages, styleSheets, photos, fonts, folders };
 }
 
 function plural(count, one, many) {
@@ -36,23 +39,25 @@ function listInProse(items) {
 
 /// Summarise export files in prose, e.g. "index.html, about.html, style.css and a photos folder with 3 pictures in it".
 export function fileSummary(names) {
-  const { pages, styleSheets, photos } = fileKinds(names);
+  const { pages, styleSheets, photos, fonts } = fileKinds(names);
   const pageItems = pages.length > HTML_SUMMARY_LIMIT
     ? [...pages.slice(0, HTML_LISTED_IN_SUMMARY), `${pages.length - HTML_LISTED_IN_SUMMARY} more pages`]
     : pages;
   const photoItems = photos ? [`a photos folder with ${plural(photos, 'picture', 'pictures')} in it`] : [];
-  return listInProse([...pageItems, ...styleSheets, ...photoItems]);
+  const fontItems = fonts ? [`a fonts folder with ${plural(fonts, 'font file', 'font files')} in it`] : [];
+  return listInProse([...pageItems, ...styleSheets, ...photoItems, ...fontItems]);
 }
 
 /// Advise how to put the files on a host, for 'zip' or 'folder'; may be empty for a folder.
 export function hostingAdvice(names, target) {
-  const { pages, photos } = fileKinds(names);
+  const { pages, folders } = fileKinds(names);
   const zip = target === 'zip';
   const advice = [];
-  if (photos) {
-    advice.push(zip
-      ? 'For your own hosting, unzip it first and upload everything in it. Upload the photos folder too, as it is.'
-      : 'Upload the photos folder too, as it is.');
+  if (folders.length) {
+    const upload = folders.length === 1
+      ? `Upload the ${folders[0]} folder too, as it is.`
+      : `Upload the ${listInProse(folders)} folders too, as they are.`;
+    advice.push(zip ? `For your own hosting, unzip it first and upload everything in it. ${upload}` : upload);
   } else if (zip) {
     advice.push('For your own hosting, unzip it first.');
   }
@@ -85,8 +90,8 @@ export function exportFailedMessage() {
   return { title: "Couldn't export", text: 'Something went wrong writing your files. Please try again.' };
 }
 
-/// List the export dialog's file entries: [{ name?, note? }] for pages, the style sheet and the photos folder.
-export function dialogFileList(pageNames, styleSheet, photoCount) {
+/// List the export dialog's file entries: [{ name?, note? }] for pages, the style sheet, the photos and the fonts folder.
+export function dialogFileList(pageNames, styleSheet, photoCount, fontCount = 0) {
   const shown = pageNames.length > DIALOG_PAGE_LIMIT ? pageNames.slice(0, PAGES_LISTED_IN_DIALOG) : pageNames;
   const entries = shown.map((name) => ({ name }));
   if (shown.length < pageNames.length) entries.push({ note: `and ${pageNames.length - shown.length} more pages` });
@@ -96,6 +101,9 @@ export function dialogFileList(pageNames, styleSheet, photoCount) {
       name: 'photos/',
       note: `${plural(photoCount, 'picture', 'pictures')}. Upload this folder too, as it is.`,
     });
+  }
+  if (fontCount) {
+    entries.push({ name: 'fonts/', note: `${plural(fontCount, 'font file', 'font files')}. Upload this folder too, as it is.` });
   }
   return entries;
 }

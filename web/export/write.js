@@ -5,8 +5,6 @@ import { exportFileSet } from './files.js';
 import { zipBytes } from './zip.js';
 import { archiveName, exportFailedMessage, folderExportedMessage, zipExportedMessage } from './texts.js';
 
-const PHOTOS_FOLDER = 'photos/';
-
 async function writeFile(folder, name, data) {
   const handle = await folder.getFileHandle(name, { create: true });
   const writable = await handle.createWritable();
@@ -14,13 +12,16 @@ async function writeFile(folder, name, data) {
   await writable.close();
 }
 
-/// Write files into a folder handle in order; "photos/…" files go into its "photos" sub-folder, got (and made) once.
+/// Write files into a folder handle in order; a name with one folder in front ("photos/…", "fonts/…")
+/// goes into that sub-folder, got (and made) once.
 export async function writeFiles(folder, files) {
-  let photos = null;
+  const subFolders = new Map();
   for (const { name, data } of files) {
-    if (name.startsWith(PHOTOS_FOLDER)) {
-      photos ??= await folder.getDirectoryHandle('photos', { create: true });
-      await writeFile(photos, name.slice(PHOTOS_FOLDER.length), data);
+    const slash = name.indexOf('/');
+    if (slash > 0) {
+      const sub = name.slice(0, slash);
+      if (!subFolders.has(sub)) subFolders.set(sub, await folder.getDirectoryHandle(sub, { create: true }));
+      await writeFile(subFolders.get(sub), name.slice(slash + 1), data);
     } else {
       await writeFile(folder, name, data);
     }

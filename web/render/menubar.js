@@ -67,7 +67,8 @@ export function renderMenuBar(ctx) {
     + (phoneMenu ? '<span id="menu" class="cw-menu-mark open"></span><span id="menu-closed" class="cw-menu-mark"></span>' : '')
     + (entries.length ? `<nav class="cw-nav-links">${entries.map(entryLink).join('')}</nav>` : '')
     + (phoneMenu
-      ? '<a class="cw-menu-btn cw-menu-open" href="#menu">Menu</a><a class="cw-menu-btn cw-menu-close" href="#menu-closed">Close</a>'
+      ? '<a class="cw-menu-btn cw-menu-open" href="#menu" aria-label="Open the menu">Menu</a>'
+        + '<a class="cw-menu-btn cw-menu-close" href="#menu-closed" aria-label="Close the menu">Close</a>'
       : '')
     + (button ? callToAction(button, bar, ctx) : '')
     + '</header>';

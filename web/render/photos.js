@@ -1,6 +1,7 @@
-// The photo registry of one export: every picture data URI written into a page becomes one
-// file under "photos/", named by a fingerprint of the URI, so a picture used on many pages is
-// exported once and always under the same name.
+// The file registry of one export: every picture data URI written into a page becomes one
+// file under "photos/" (and every font file the style sheet names one under "fonts/"), named by
+// a fingerprint of the URI, so a picture used on many pages is exported once and always under
+// the same name.
 //
 // Renderers receive a registry (or nothing) and call photoPath(registry, source) for every
 // picture they write; without a registry (canvas, preview) sources stay data URIs.
@@ -24,21 +25,27 @@ export function photoExtension(source) {
   return (match && extensions[match[1].toLowerCase()]) || '';
 }
 
-/// Give the path a picture is written under: its "photos/" path with a registry, else the source itself.
-export function photoPath(registry, source) {
-  if (!registry || !source) return source;
+/// Give the path a data URI is written under in a folder of the export, named by its fingerprint
+/// and the extension; the first call registers the file, later calls give the same path.
+export function registeredPath(registry, folder, source, extension) {
   const known = registry.paths.get(source);
   if (known !== undefined) return known;
-  const extension = photoExtension(source);
-  if (!extension) return source;
   const base = fingerprintOf(source);
   let fileName = `${base}.${extension}`;
   for (let n = 2; registry.names.has(fileName); n += 1) fileName = `${base}-${n}.${extension}`;
-  const path = `photos/${fileName}`;
+  const path = `${folder}/${fileName}`;
   registry.names.add(fileName);
   registry.paths.set(source, path);
   registry.files.push({ name: path, source });
   return path;
+}
+
+/// Give the path a picture is written under: its "photos/" path with a registry, else the source itself.
+export function photoPath(registry, source) {
+  if (!registry || !source) return source;
+  if (registry.paths.has(source)) return registry.paths.get(source);
+  const extension = photoExtension(source);
+  return extension ? registeredPath(registry, 'photos', source, extension) : source;
 }
 
 /// Tell whether a path written for a picture is a registered "photos/" file rather than an inline source.

@@ -10,8 +10,9 @@ import { readSectionPadding } from '../document/looks/sections.js';
 
 const handleNames = { footer: 'footer', hero: 'hero' };
 
-/// Render a section; `shared` marks the shared footer shown on every page.
-export function renderSection(section, ctx, shared = false) {
+/// Render a section; `shared` marks the shared footer shown on every page. An exported page's
+/// footer parts pass the tag "div", since the "footer" around them is their landmark.
+export function renderSection(section, ctx, shared = false, tag = 'section') {
   const id = escapeHtml(section.id);
   const style = backgroundStyle(section.background, ctx);
   const footer = shared || sectionType(section) === 'footer';
@@ -24,7 +25,7 @@ export function renderSection(section, ctx, shared = false) {
       : idAttribute(section.id));
   const handle = ctx.editing ? sectionHandle(section, id, shared) : '';
   const tail = footer ? bottomSocialIcons(ctx) : '';
-  return `<section ${attributes}>${handle}${sectionContent(section, ctx)}${tail}</section>`;
+  return `<${tag} ${attributes}>${handle}${sectionContent(section, ctx)}${tail}</${tag}>`;
 }
 
 // An exported section is an anchor for menu links; a section without an id gets none.
@@ -40,9 +41,9 @@ function sectionHandle(section, id, shared) {
 
 function sectionContent(section, ctx) {
   const rows = rowsOf(section);
+  // The dashed box is an editing aid: visitors see an empty section as its background alone.
   if (!rows.length) {
-    const target = ctx.editing ? ` data-empty-target="${escapeHtml(section.id)}"` : '';
-    return `<div class="cw-empty-section"${target}>Drag elements here</div>`;
+    return ctx.editing ? `<div class="cw-empty-section" data-empty-target="${escapeHtml(section.id)}">Drag elements here</div>` : '';
   }
   const rendered = rows.map((row) => renderRow(row, ctx));
   const rowMoved = ctx.drag.kind === 'move-row' && ctx.drag.id !== undefined && rows.some((row) => row.id === ctx.drag.id);

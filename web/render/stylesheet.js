@@ -7,9 +7,10 @@ import { baseCss } from './site-css.js';
 import { shapeRules } from './site-rules.js';
 
 /// Build the site style sheet: the base text, a line break, then the fonts and the site's own rules.
-export function siteStyleSheet(doc) {
+/// Option files: the export's file registry, which takes the font files; without it they stay data URIs.
+export function siteStyleSheet(doc, { files = null } = {}) {
   const settings = objectOrEmpty(doc?.site?.settings);
-  return baseCss.trim() + '\n' + fontSection(doc, menuBarRules(settings)) + shapeRules(doc);
+  return baseCss.trim() + '\n' + fontSection(doc, menuBarRules(settings), files) + shapeRules(doc);
 }
 
 // Font rules reach only the canvas: the page wrapper becomes the canvas itself, and selectors

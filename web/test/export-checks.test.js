@@ -92,6 +92,32 @@ test('every other quick check gives its message in its place in the list', () =>
   for (const [what, doc, messages] of cases) assert.deepEqual(quickChecks(doc), messages, what);
 });
 
+test('Greek or Cyrillic words in a font without those letters are named with the font and the fonts that have them', () => {
+  const greekFonts = 'Fonts with Greek letters: Inter, Roboto and Open Sans.';
+  const own = (words, variant, font) => ({ ...text(words, variant), props: { text: words, variant, font } });
+  const cases = [
+    ['a Fraunces heading in Greek', { fonts: 'warm' }, [text('Καλώς ήρθατε', 'heading')],
+      [`"Καλώς ήρθατε" is set in Fraunces, which has no Greek letters, so browsers show them in another font. ${greekFonts}`]],
+    ['Greek in Inter, which has them', { fonts: { heading: 'inter', body: 'inter' } }, [text('Καλώς ήρθατε', 'heading')], []],
+    ['Greek and Cyrillic in Georgia, the visitor\'s own font', {}, [text('Καλώς ήρθατε'), text('Добро пожаловать')], []],
+    ['two Cyrillic body texts in Figtree, one message; no headings-only font suggested', { fonts: 'clean' },
+      [text('Добро <strong>пожаловать</strong> &amp; всё'), text('Хлеб')],
+      ['"Добро пожаловать & всё" and 1 more text are set in Figtree, which has no Cyrillic letters, so browsers show them in another font.'
+        + ' Fonts with Cyrillic letters: Cormorant Garamond, Playfair, Inter, Mulish, Roboto, Open Sans and Montserrat.']],
+    ['a heading\'s own font counts, and a Cyrillic heading may take Oswald', { fonts: 'clean' }, [own('Хлеб', 'heading', 'cinzel')],
+      ['"Хлеб" is set in Cinzel, which has no Cyrillic letters, so browsers show them in another font.'
+        + ' Fonts with Cyrillic letters: Cormorant Garamond, Playfair, Inter, Mulish, Roboto, Open Sans, Montserrat and Oswald.']],
+    ['Latin letters beyond latin need no warning', { fonts: 'warm' }, [text('Kőbánya, Łódź', 'heading')], []],
+  ];
+  for (const [name, settings, texts, expected] of cases) {
+    const doc = site({ ...tidy, ...settings }, [page('Home', [section([texts])], { id: 'home' })]);
+    assert.deepEqual(quickChecks(doc), expected, name);
+  }
+  const twoPages = site({ ...tidy, fonts: 'warm' }, [page('Home', [section([[text('Welcome', 'heading')]])], { id: 'home' }),
+    page('Ελληνικά', [section([[text('Καλώς ήρθατε', 'heading')]])], { id: 'pg-gr', description: 'Στα ελληνικά.' })]);
+  assert.deepEqual(quickChecks(twoPages), [`On the Ελληνικά page, "Καλώς ήρθατε" is set in Fraunces, which has no Greek letters, so browsers show them in another font. ${greekFonts}`]);
+});
+
 test('pages without their own description, and pages sharing one, are named in quotes', () => {
   const doc = site(tidy, [
     page('Home', [], { id: 'home' }),

@@ -14,6 +14,7 @@ import { fingerprint } from '../render/fingerprint.js';
 import { fileSummary } from '../export/texts.js';
 import { zipBytes } from '../export/zip.js';
 import { button, card, image, page, photoSection, picture, section, site, text } from './export-sites.js';
+import { richSite } from './rich-site.js';
 
 const names = (files) => files.map((file) => file.name);
 const pageFiles = (files) => files.filter((file) => file.name.endsWith('.html'));
@@ -88,7 +89,34 @@ test('files come in order: pages, style sheet, photos by first appearance page b
     `photos/${fingerprint(doc.site.pages[0].sections[1].rows[0].elements[1].props.src)}.svg`,
     photoName(photos[2], 'gif'), photoName(photos[3], 'webp'),
   ]);
-  assert.deepEqual(exportCounts(doc), { pageNames: ['index.html', 'menu.html', 'page.html'], photoCount: 6 });
+  assert.deepEqual(exportCounts(doc), { pageNames: ['index.html', 'menu.html', 'page.html'], photoCount: 6, fontCount: 0 });
+});
+
+test('fonts are files under "fonts/", named by fingerprint, each subset the words need linked once with its range', () => {
+  const greek = site({ fonts: { heading: 'inter', body: 'roboto' } }, [
+    page('Home', [section([[text('Welcome', 'heading'), text('Open <em>daily</em>')]])], { id: 'home' }),
+    page('Greek', [section([[text('Καλώς ήρθατε')]])]),
+  ]);
+  const files = exportFileSet(greek, { credit: false });
+  const css = files.find((file) => file.name === 'style.css').data;
+  const fontFiles = files.filter((file) => file.name.startsWith('fonts/'));
+  assert.ok(!css.includes('data:font'), 'no face stays inline');
+  const linked = [...css.matchAll(/@font-face\{font-family:"([^"]+)";src:url\((fonts\/[0-9a-f]{10}\.woff2)\) format\("woff2"\);[^}]*font-style:(\w+);[^}]*unicode-range:([^;]+);\}/g)]
+    .map(([, family, path, style, range]) => ({ family, path, style, range }));
+  assert.deepEqual(linked.map((face) => face.path), fontFiles.map((file) => file.name), 'every rule has its file, in order');
+  // Inter normal and Roboto normal and italic, each in latin and greek; no word needs latin-ext.
+  assert.deepEqual(linked.map((face) => `${face.family} ${face.style}`),
+    ['CW Inter normal', 'CW Inter normal', 'CW Roboto normal', 'CW Roboto normal', 'CW Roboto italic', 'CW Roboto italic']);
+  assert.equal(linked.filter((face) => face.range.startsWith('U+0370')).length, 3, 'the Greek subset of each face');
+  for (const file of fontFiles) {
+    assert.ok(file.data instanceof Uint8Array);
+    assert.equal(Buffer.from(file.data.subarray(0, 4)).toString('latin1'), 'wOF2', file.name);
+    assert.equal(file.name, `fonts/${fingerprint(`data:font/woff2;base64,${Buffer.from(file.data).toString('base64')}`)}.woff2`);
+  }
+  assert.deepEqual(names(exportFileSet(greek, { credit: true })).filter((name) => name.startsWith('fonts/')), names(fontFiles),
+    'the same faces get the same names in every export');
+  assert.equal(exportCounts(greek).fontCount, 6);
+  assert.ok(!exportFileSet(onePage()).some((file) => file.name.startsWith('fonts/')), 'a site in Georgia has no fonts folder');
 });
 
 test('the credit flag decides the comment on every page', () => {
@@ -101,7 +129,7 @@ test('the credit flag decides the comment on every page', () => {
 
 test('every exported page is valid HTML with parseable structured data', async () => {
   const validator = new HtmlValidate({ extends: ['html-validate:standard'] });
-  const sites = [fullSite().doc, onePage(), makeBlankDocument(), makeStarterDocument(), ...TEMPLATES.map(({ key }) => makeTemplateDocument(key)), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
+  const sites = [fullSite().doc, richSite(), onePage(), makeBlankDocument(), makeStarterDocument(), ...TEMPLATES.map(({ key }) => makeTemplateDocument(key)), site({ siteName: 'A </script> & <b>' }, [page('Home', [section([[button('tel:+36 1 234 5678')]])], { id: 'home' })])];
   for (const doc of sites) {
     for (const file of pageFiles(exportFileSet(doc, { credit: true }))) {
       const report = await validator.validateString(file.data);
@@ -113,6 +141,17 @@ test('every exported page is valid HTML with parseable structured data', async (
         assert.equal(typeof JSON.parse(json).name, 'string');
       }
     }
+  }
+});
+
+test('every section of the templates carries a heading; what ends a page is one footer, not a section', () => {
+  for (const { key } of TEMPLATES) {
+    const home = exportFileSet(makeTemplateDocument(key), { credit: false }).find((file) => file.name === 'index.html').data;
+    const sections = [...home.matchAll(/<section [\s\S]*?<\/section>/g)].map((match) => match[0]);
+    assert.ok(sections.length > 2, key);
+    for (const section of sections) assert.match(section, /<h[12][ >]/, `${key}: ${section.slice(0, 120)}`);
+    assert.equal(home.match(/<footer>/g)?.length, 1, key);
+    assert.match(home, /<\/main><footer><div class="cw-section[^>]*>[\s\S]*<\/div><\/footer>\n<\/div>\n<\/body>/, key);
   }
 });
 

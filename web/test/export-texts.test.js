@@ -7,6 +7,7 @@ import {
 
 const pages = (count) => ['index.html', ...Array.from({ length: count - 1 }, (_, i) => `page-${i + 2}.html`)];
 const photos = (count) => Array.from({ length: count }, (_, i) => `photos/p${i}.jpg`);
+const fonts = (count) => Array.from({ length: count }, (_, i) => `fonts/f${i}.woff2`);
 
 test('the archive is named after the site in plain ASCII', () => {
   const cases = [
@@ -29,6 +30,9 @@ test('the file summary lists pages, style sheet and photos in prose', () => {
     [[...pages(6), 'style.css'], 'index.html, page-2.html, page-3.html, page-4.html, page-5.html, page-6.html and style.css'],
     [[...pages(9), 'style.css', ...photos(3)],
       'index.html, page-2.html, page-3.html, page-4.html, page-5.html, 4 more pages, style.css and a photos folder with 3 pictures in it'],
+    [['index.html', 'style.css', ...photos(2), ...fonts(3)],
+      'index.html, style.css, a photos folder with 2 pictures in it and a fonts folder with 3 font files in it'],
+    [['index.html', 'style.css', ...fonts(1)], 'index.html, style.css and a fonts folder with 1 font file in it'],
   ];
   for (const [names, expected] of cases) assert.equal(fileSummary(names), expected);
 });
@@ -43,6 +47,9 @@ test('hosting advice depends on photos, on zip or folder and on more than one pa
     [['index.html', 'style.css', ...photos(2)], 'folder', 'Upload the photos folder too, as it is.'],
     [[...pages(2), 'style.css'], 'folder', renamed],
     [[...pages(2), 'style.css', ...photos(1)], 'folder', `Upload the photos folder too, as it is. ${renamed}`],
+    [['index.html', 'style.css', ...fonts(2)], 'folder', 'Upload the fonts folder too, as it is.'],
+    [['index.html', 'style.css', ...photos(1), ...fonts(2)], 'zip',
+      'For your own hosting, unzip it first and upload everything in it. Upload the photos and fonts folders too, as they are.'],
   ];
   for (const [names, target, expected] of cases) assert.equal(hostingAdvice(names, target), expected);
 });
@@ -87,6 +94,12 @@ test('the dialog counts pictures in the photos entry', () => {
   for (const [count, note] of cases) {
     assert.deepEqual(dialogFileList(['index.html'], 'style.css', count).at(-1), { name: 'photos/', note });
   }
+});
+
+test('the dialog lists the fonts folder after the photos, with its count', () => {
+  assert.deepEqual(dialogFileList(['index.html'], 'style.css', 2, 5).slice(-2).map((entry) => entry.name), ['photos/', 'fonts/']);
+  assert.deepEqual(dialogFileList(['index.html'], 'style.css', 0, 1).at(-1), { name: 'fonts/', note: '1 font file. Upload this folder too, as it is.' });
+  assert.deepEqual(dialogFileList(['index.html'], 'style.css', 0, 0).at(-1), { name: 'style.css' });
 });
 
 test('the dialog texts are the fixed words of the export dialog', () => {

@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { exportFileSet } from '../export/files.js';
 import { exportWebsite, writeFiles } from '../export/write.js';
-import { image, page, picture, section, site } from './export-sites.js';
+import { image, page, picture, section, site, text } from './export-sites.js';
 
 // An in-memory folder handle that records every call and can fail on one file name.
 function memoryFolder(log = [], failOn = '') {
@@ -58,6 +58,18 @@ test('files go into the folder whole, photos into a photos folder got once', asy
   ]);
   for (const file of files) assert.deepEqual(written.get(file.name), [file.data], `${file.name} in one write`);
   assert.equal(written.size, files.length);
+});
+
+test('font files go into a fonts folder got once, beside the photos folder', async () => {
+  const log = [];
+  const folder = memoryFolder(log);
+  const warm = site({ fonts: 'warm' }, [page('Home', [section([[image(photos[0]), text('Fresh bread', 'heading'), text('Open daily')]])], { id: 'home' })]);
+  const files = exportFileSet(warm, { credit: true });
+  const fonts = files.filter((file) => file.name.startsWith('fonts/'));
+  assert.ok(fonts.length > 1);
+  await writeFiles(folder, files);
+  assert.deepEqual(log.filter((entry) => entry.startsWith('folder')), ['folder photos', 'folder fonts']);
+  for (const file of fonts) assert.deepEqual(folder.folders.get('fonts').files.get(file.name.slice('fonts/'.length)), [file.data]);
 });
 
 test('a site without photos never asks for the photos folder', async () => {

@@ -65,13 +65,12 @@ test('rows: alignment class, handle and id on the canvas, side zones while an el
   assert.match(renderRow(row([spacer('a')]), ctx({ drag: { kind: 'palette-element' } })), /^<div class="cw-row">/);
 });
 
-test('sections: attributes in order, handles, the empty placeholder and the footer icons', () => {
+test('sections: attributes in order, handles, the empty placeholder in editing only and the footer icons', () => {
   const hero = { id: 'sec-h', sectionType: 'hero', padding: 'large', textTone: 'light', background: { type: 'color', value: '#3b2418' } };
   const d = doc([{ id: 'home', sections: [hero] }], null, { social: { x: 'luna' } });
   const ctx = (options) => renderContext(d, d.site.pages[0], options);
   assert.equal(renderSection(hero, ctx({})),
-    '<section class="cw-section tone-light" data-padding="large" style="background-color:#3b2418;" id="sec-h">'
-    + '<div class="cw-empty-section">Drag elements here</div></section>');
+    '<section class="cw-section tone-light" data-padding="large" style="background-color:#3b2418;" id="sec-h"></section>');
   assert.equal(renderSection(hero, ctx({ editing: true, selection: { kind: 'section', id: 'sec-h' } })),
     '<section class="cw-section tone-light" data-padding="large" style="background-color:#3b2418;" data-section-id="sec-h" data-selected="true">'
     + '<div class="sec-handle" draggable="true" data-sec-handle="sec-h" title="Drag to reorder this section">&#8942;&#8942; hero</div>'
@@ -107,14 +106,27 @@ test('page body: menu bar, sections, shared footer and the social bar where no f
   const body = (d, i = 0, options) => renderPageBody(d, d.site.pages[i], options);
   assert.ok(!body(withOwnFooter, 0).includes('cw-social-bar'));
   assert.equal((body(withOwnFooter, 0).match(/class="cw-social"/g) ?? []).length, 1, 'the icons end the footer');
-  assert.ok(body(withOwnFooter, 1).endsWith('</section><div class="cw-social-bar"><div class="cw-social"><a href="https://www.instagram.com/shop" target="_blank" rel="noopener" aria-label="Instagram" title="Instagram"><svg viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><rect x="3" y="3" width="18" height="18" rx="5" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="12" cy="12" r="4" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="17.4" cy="6.6" r="1.2"/></svg></a></div></div>'));
+  assert.ok(body(withOwnFooter, 1).endsWith('</section></main><footer><div class="cw-social-bar"><div class="cw-social"><a href="https://www.instagram.com/shop" target="_blank" rel="noopener" aria-label="Instagram" title="Instagram"><svg viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><rect x="3" y="3" width="18" height="18" rx="5" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="12" cy="12" r="4" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="17.4" cy="6.6" r="1.2"/></svg></a></div></div></footer>'));
   const shared = doc([{ id: 'home', sections: [plain] }, { id: 'pg-2', sections: [] }], { id: 'sec-s', sectionType: 'footer' }, social);
   assert.ok(!body(shared, 1).includes('cw-social-bar'));
-  assert.ok(body(shared, 1).endsWith('<div class="cw-social"><a href="https://www.instagram.com/shop" target="_blank" rel="noopener" aria-label="Instagram" title="Instagram"><svg viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><rect x="3" y="3" width="18" height="18" rx="5" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="12" cy="12" r="4" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="17.4" cy="6.6" r="1.2"/></svg></a></div></section>'));
+  assert.ok(body(shared, 1).endsWith('<div class="cw-social"><a href="https://www.instagram.com/shop" target="_blank" rel="noopener" aria-label="Instagram" title="Instagram"><svg viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><rect x="3" y="3" width="18" height="18" rx="5" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="12" cy="12" r="4" fill="none" stroke="currentColor" stroke-width="2"/><circle cx="17.4" cy="6.6" r="1.2"/></svg></a></div></div></footer>'));
   const off = doc([{ id: 'home', sections: [plain] }], null, { ...social, socialBottom: false });
-  assert.equal(body(off), '<section class="cw-section" data-padding="medium" style="background-color:#ffffff;" id="sec-a"><div class="cw-empty-section">Drag elements here</div></section>');
+  assert.equal(body(off), '<main><section class="cw-section" data-padding="medium" style="background-color:#ffffff;" id="sec-a"></section></main>');
   const selected = body(doc([{ id: 'home', sections: [plain] }], null, social), 0, { editing: true, selection: { kind: 'social' } });
   assert.ok(selected.includes('<div class="cw-social-bar"><div data-bottom-social data-selected="true" class="cw-social">'));
+});
+
+test('exported page body: sections in main; the footer sections that end the page and the shared footer in one footer', () => {
+  const plain = { id: 'sec-a', rows: [] };
+  const early = { id: 'sec-e', sectionType: 'footer' };
+  const own = { id: 'sec-f', sectionType: 'footer' };
+  const d = doc([{ id: 'home', sections: [early, plain, own] }, { id: 'pg-2' }], { id: 'sec-s', sectionType: 'footer' });
+  const tags = (html) => [...html.matchAll(/<(\/?(?:main|footer|section|div))[ >]/g)].map((m) => m[1]).join(' ');
+  assert.equal(tags(renderPageBody(d, d.site.pages[0])), 'main section /section section /section /main footer div /div div /div /footer');
+  assert.equal(tags(renderPageBody(d, d.site.pages[1])), 'main /main footer div /div /footer');
+  assert.match(renderPageBody(d, d.site.pages[1]), /^<main><\/main><footer><div class="cw-section" data-padding="medium" style="background-color:#ffffff;" id="sec-s"><\/div><\/footer>$/);
+  const canvas = renderPageBody(d, d.site.pages[0], { editing: true });
+  assert.deepEqual([canvas.match(/<section /g).length, /<(main|footer)/.test(canvas)], [4, false], 'the canvas keeps one section element per section');
 });
 
 test('page body: section zones skip the shared footer; the menu zone shows while the bar draws nothing', () => {

@@ -72,7 +72,7 @@ test('the bar: brand, phone menu marks, links with the current page, the menu bu
     + '<nav class="cw-nav-links"><a href="index.html">Home</a><a href="index.html#sec-h">Offers</a>'
     + '<a href="about-us.html" aria-current="page">About</a><a href="#sec-t">Team</a><a href="#sec-f">Contact</a>'
     + '<a href="https://blog.example" target="_blank" rel="noopener">Blog</a></nav>'
-    + '<a class="cw-menu-btn cw-menu-open" href="#menu">Menu</a><a class="cw-menu-btn cw-menu-close" href="#menu-closed">Close</a>'
+    + '<a class="cw-menu-btn cw-menu-open" href="#menu" aria-label="Open the menu">Menu</a><a class="cw-menu-btn cw-menu-close" href="#menu-closed" aria-label="Close the menu">Close</a>'
     + '<a class="cw-btn style-primary cw-nav-cta" href="tel:+3612345678">Call us</a></header>');
 });
 

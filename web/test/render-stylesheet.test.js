@@ -42,10 +42,11 @@ test('site.css is one line without comments, and site-css.js is generated from i
 test('the base text holds every rule, in order, with no final ";" in a rule', () => {
   const rules = rulesOf(baseCss);
   assert.equal(rebuild(rules), baseCss, 'the rules make up the whole text');
-  assert.equal(rules.length, 177);
+  assert.equal(rules.length, 180);
   assert.ok(rules.every(([, , body]) => !body.endsWith(';')));
   assert.deepEqual(rules[0], ['', 'body,html', 'margin:0;padding:0']);
-  assert.deepEqual(rules[1], ['', '.cw-site', 'font-family:Georgia,"Times New Roman",serif;color:#2b2924;line-height:1.5;--cw-content-w:70rem']);
+  assert.deepEqual(rules[1], ['', '.cw-site', 'font-family:Georgia,"Times New Roman",serif;color:#2b2924;line-height:1.5;--cw-content-w:70rem;overflow-wrap:anywhere']);
+  assert.deepEqual(rules[2], ['', 'body>.cw-site,body>.cw-site>footer,body>.cw-site>main', 'display:flex;flex-direction:column']);
   assert.deepEqual(rules.at(-1), ['(max-width:600px)', '.cw-el-spacer.h-large', 'height:2rem']);
   const find = (selector, media = '') => rules.findIndex(([m, s]) => s === selector && m === media);
   assert.deepEqual(rules[find('.cw-btn.style-link::after')],

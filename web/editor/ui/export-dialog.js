@@ -26,9 +26,9 @@ function fileItem({ name, note }) {
 /// Open the export dialog with the files the export will write, the credit choice and the
 /// findings of the export checks, the slower ones joining when they are ready.
 export function openExportDialog() {
-  const { pageNames, photoCount } = exportCounts(state.doc);
+  const { pageNames, photoCount, fontCount } = exportCounts(state.doc);
   const dialog = document.getElementById('exportDialog');
-  document.getElementById('exportFiles').replaceChildren(...dialogFileList(pageNames, STYLE_SHEET, photoCount).map(fileItem));
+  document.getElementById('exportFiles').replaceChildren(...dialogFileList(pageNames, STYLE_SHEET, photoCount, fontCount).map(fileItem));
   document.getElementById('exportCredit').checked = includesCredit(siteSettings(state.doc));
   const quick = showQuickFindings(state.doc);
   dialog.showModal();

@@ -90,12 +90,15 @@ async function worstText(element, view, photos) {
   return worst;
 }
 
-// A heading is too wide when a line of its h1 or h2 sticks out more than a pixel on either side.
+// A heading is too wide when a line of its h1 or h2 sticks out more than a pixel on either side
+// once its words may no longer break inside (the site breaks them rather than scroll sideways).
 function headingTooWide(element) {
   const tag = element.querySelector(':scope > h1, :scope > h2');
   if (!tag) return null;
+  tag.style.overflowWrap = 'normal';
   const box = tag.getBoundingClientRect();
   const lines = lineBoxes(tag, element.ownerDocument);
+  tag.style.removeProperty('overflow-wrap');
   return lines.some((line) => line.left < box.left - 1 || line.right > box.right + 1) ? tag.textContent : null;
 }
 

@@ -14,6 +14,7 @@ import { navLinkColour, navNameColour } from '../../render/menubar-css.js';
 import { contrastRatio } from '../../document/colour.js';
 import { FOOTER_PLACE, countAt, isMultiPage, placeCounter, withPlaces } from './places.js';
 import { sampleMessages } from './samples.js';
+import { letterMessages } from './letters.js';
 
 const LARGE_TEXT_THRESHOLD = 3;
 const entities = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'", '&apos;': "'" };
@@ -171,6 +172,7 @@ export function quickChecks(doc) {
     ...placed(doc, counts.noDescription, '1 picture has no description. Screen readers and Google both rely on it.',
       'pictures have no description. Screen readers and Google both rely on them.'),
     ...sampleMessages(doc),
+    ...letterMessages(doc),
     ...nameMessages(doc),
     ...pageDescriptionMessages(doc),
     ...shareMessages(doc),

@@ -1,7 +1,9 @@
-// The @font-face rules with the font files as data URIs: the font section of an exported
-// style sheet, every face for the canvas, and the editor's own face.
-import { FONT_DATA } from '../font-data.generated.js';
+// The @font-face rules: the font section of a site style sheet (with the font files as files of
+// the export, or as data URIs where there is no export), every face for the canvas, and the
+// editor's own face.
+import { faceData } from './data.js';
 import { EDITOR_FACE, FONT_FACES, FONT_SUBSETS } from './faces.js';
+import { registeredPath } from '../photos.js';
 import { FONTS } from '../../document/looks/font-list.js';
 import { fontRules } from './rules.js';
 import { subsetsNeeded } from './subsets.js';
@@ -12,17 +14,25 @@ export const FONT_LICENCE_URL = 'https://openfontlicense.org';
 
 const rangeOf = new Map(FONT_SUBSETS.map((subset) => [subset.id, subset.range]));
 
+// Where a browser finds a face's file: its "fonts/" path in the export's file registry, or the data itself.
+function faceSource(data, files) {
+  const uri = `data:font/woff2;base64,${data}`;
+  return files ? registeredPath(files, 'fonts', uri, 'woff2') : uri;
+}
+
 /// Write one face's @font-face rules, one per subset (of those the face has) with the characters it covers.
-export function faceRules(face, subsets = FONT_SUBSETS.map((subset) => subset.id)) {
+/// With the export's file registry each file becomes a "fonts/" file, so a page fetches only what it shows.
+export function faceRules(face, subsets = FONT_SUBSETS.map((subset) => subset.id), files = null) {
   const [low, high] = face.weights;
-  return subsets.filter((subset) => subset in FONT_DATA[face.key]).map((subset) =>
-    `@font-face{font-family:"${face.family}";src:url(data:font/woff2;base64,${FONT_DATA[face.key][subset]}) format("woff2");` +
+  return subsets.filter((subset) => faceData(face.key, subset) !== undefined).map((subset) =>
+    `@font-face{font-family:"${face.family}";src:url(${faceSource(faceData(face.key, subset), files)}) format("woff2");` +
     `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`,
   ).join('');
 }
 
-/// Write the font section of an exported style sheet: licence comment, the used faces, then the font rules.
-export function fontSection(doc, menuBarRules = '') {
+/// Write the font section of a site style sheet: licence comment, the used faces, then the font rules.
+/// `files` is the export's file registry; without one the faces stay data URIs.
+export function fontSection(doc, menuBarRules = '', files = null) {
   const used = fontsUsed(doc);
   const rules = fontRules(doc, menuBarRules);
   if (used.length === 0) return rules;
@@ -31,7 +41,7 @@ export function fontSection(doc, menuBarRules = '') {
   const faces = used.flatMap(([id, italic]) =>
     FONT_FACES.filter((face) => face.font === id && (face.style === 'normal' || italic)));
   return `/* Fonts: ${names.join(', ')}. SIL Open Font License 1.1, ${FONT_LICENCE_URL} */\n` +
-    faces.map((face) => faceRules(face, subsets)).join('') + rules;
+    faces.map((face) => faceRules(face, subsets, files)).join('') + rules;
 }
 
 let canvasFaces = null;

@@ -23,15 +23,27 @@ function* wordsOf(value) {
   }
 }
 
+// Adds to `needed` the ids of the subsets beyond latin that the letters of a text fall in.
+function addSubsetsOf(text, needed) {
+  for (const char of text) {
+    const code = char.codePointAt(0);
+    if (code < 0x100 || inRange(code, 'latin')) continue;
+    for (const { id } of FONT_SUBSETS) if (inRange(code, id)) needed.add(id);
+  }
+}
+
+/// List the subset ids beyond latin that the letters of a text need, in table order.
+export function textSubsets(text) {
+  const needed = new Set();
+  addSubsetsOf(String(text ?? ''), needed);
+  return FONT_SUBSETS.filter((subset) => needed.has(subset.id)).map((subset) => subset.id);
+}
+
 /// List the subset ids a site's words need, in table order; latin is always among them.
 export function subsetsNeeded(doc) {
   const needed = new Set(['latin']);
   for (const text of wordsOf(doc?.site)) {
-    for (const char of text) {
-      const code = char.codePointAt(0);
-      if (code < 0x100 || inRange(code, 'latin')) continue;
-      for (const { id } of FONT_SUBSETS) if (inRange(code, id)) needed.add(id);
-    }
+    addSubsetsOf(text, needed);
     if (needed.size === FONT_SUBSETS.length) break;
   }
   return FONT_SUBSETS.filter((subset) => needed.has(subset.id)).map((subset) => subset.id);
