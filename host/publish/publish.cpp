@@ -60,12 +60,19 @@ std::vector<const SiteFile*> sending_order(const std::vector<const SiteFile*>& f
 
 }  // namespace
 
+std::string name_refusal(const std::vector<SiteFile>& files) {
+  std::set<std::string> names;
+  for (const auto& file : files)
+    if (!is_site_name(file.name) || !names.insert(file.name).second)
+      return "Not a file name Loomwell writes: " + file.name + ". Nothing was uploaded.";
+  return "";
+}
+
 Outcome publish(const Job& job, const std::atomic<bool>& cancel,
                 const std::function<void(const Progress&)>& progress) {
+  if (std::string refused = name_refusal(job.files); !refused.empty()) return ended(Outcome::End::Failed, refused);
   std::set<std::string> names;
-  for (const auto& file : job.files)
-    if (!is_site_name(file.name) || !names.insert(file.name).second)
-      return ended(Outcome::End::Failed, "Not a file name Loomwell writes: " + file.name + ". Nothing was uploaded.");
+  for (const auto& file : job.files) names.insert(file.name);
 
   Remote remote(job.server, job.login, job.accepted, cancel);
   std::map<std::string, std::uint64_t> sizes;

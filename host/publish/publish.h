@@ -46,6 +46,10 @@ struct Outcome {
   std::optional<Record> record;  // what the server now holds of Loomwell's, when known
 };
 
+// Give the refusal of a website whose file names are not all website names
+// (or name a file twice), or "" when every name may be sent.
+std::string name_refusal(const std::vector<SiteFile>& files);
+
 // Publish `job`; `progress` hears of every step, `cancel` stops between and within files.
 Outcome publish(const Job& job, const std::atomic<bool>& cancel, const std::function<void(const Progress&)>& progress);
 

@@ -16,38 +16,11 @@ export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/
 mkdir -p "$HOME"
 printf 'test keyring' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
 
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-# wait_port port: until something listens there, at most ten seconds.
-wait_port() {
-  local tries
-  for tries in $(seq 100); do
-    python3 -c 'import socket, sys; socket.create_connection(("127.0.0.1", int(sys.argv[1])), 1)' "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  echo "nothing listens on port $1"; exit 1
-}
-
 # SFTP: the login is the user running the tests, by key or by password.
-ssh-keygen -q -t ed25519 -N '' -f "$work/host_key"
+# (sftp-server.sh also gives free_port and wait_port.)
+. "$(dirname "$0")/sftp-server.sh"
+start_sftp_server "$work"
 ssh-keygen -q -t ed25519 -N '' -f "$work/other_host_key"
-ssh-keygen -q -t ed25519 -N '' -f "$work/user_key"
-cp "$work/user_key.pub" "$work/authorized_keys"
-# sshd running as root insists on its privilege separation folder.
-[ "$(id -u)" -eq 0 ] && mkdir -p /run/sshd
-sftp_port=$(free_port)
-cat >"$work/sshd_config" <<CONF
-ListenAddress 127.0.0.1:$sftp_port
-HostKey $work/host_key
-PidFile none
-AuthorizedKeysFile $work/authorized_keys
-StrictModes no
-UsePAM no
-PermitRootLogin yes
-PasswordAuthentication yes
-KbdInteractiveAuthentication no
-Subsystem sftp internal-sftp
-CONF
-/usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
 mkdir -p "$work/site"
 
 # The relay in front of sshd: passes everything, but cuts a connection once
@@ -126,11 +99,11 @@ CONF
 http_port=$(free_port)
 python3 -m http.server "$http_port" --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
 
-for port in "$sftp_port" "$drop_port" "$ftp_port" "$http_port"; do wait_port "$port"; done
+for port in "$drop_port" "$ftp_port" "$http_port"; do wait_port "$port"; done
 
 export LOOMWELL_PUBLISH_USER=$(id -un)
 export LOOMWELL_PUBLISH_KEY=$work/user_key
-export LOOMWELL_PUBLISH_HOST_KEY=$(ssh-keygen -l -E sha256 -f "$work/host_key.pub" | cut -d' ' -f2)
+export LOOMWELL_PUBLISH_HOST_KEY=$sftp_host_key
 export LOOMWELL_PUBLISH_OTHER_HOST_KEY=$(ssh-keygen -l -E sha256 -f "$work/other_host_key.pub" | cut -d' ' -f2)
 export LOOMWELL_PUBLISH_SFTP_PORT=$sftp_port LOOMWELL_PUBLISH_DROP_PORT=$drop_port
 export LOOMWELL_PUBLISH_SITE=$work/site LOOMWELL_PUBLISH_ADDRESS=http://127.0.0.1:$http_port/
