@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include <gio/gio.h>
 #include <gtk/gtk.h>
 
+#include "file_order.h"
 #include "ledger.h"
 #include "paths.h"
 #include "proof.h"
@@ -83,30 +83,6 @@ std::optional<std::vector<SiteFile>> site_files(const Body& body) {
 }
 
 namespace {
-
-using Work = std::function<Answer()>;
-
-struct Errand {
-  Work work;
-  Reply reply;
-  Answer answer;
-};
-
-// Run `work` on a worker thread and give its answer to `reply` on the main loop.
-void off_main_loop(Work work, Reply reply) {
-  auto* errand = new Errand{std::move(work), std::move(reply), Answer::none()};
-  GTask* task = g_task_new(nullptr, nullptr, [](GObject*, GAsyncResult*, gpointer data) {
-    std::unique_ptr<Errand> done(static_cast<Errand*>(data));
-    done->reply(std::move(done->answer));
-  }, errand);
-  g_task_set_task_data(task, errand, nullptr);
-  g_task_run_in_thread(task, [](GTask* running, gpointer, gpointer data, GCancellable*) {
-    auto& errand = *static_cast<Errand*>(data);
-    errand.answer = errand.work();
-    g_task_return_boolean(running, TRUE);
-  });
-  g_object_unref(task);
-}
 
 // Read the connection from a call's arguments; answers "" or what is wrong with them.
 std::string read_server(const Json& args, Server& server) {
