@@ -3,6 +3,7 @@
 #include "closing.h"
 #include "files.h"
 #include "pipette/commands.h"
+#include "publish/commands.h"
 #include "launches.h"
 #include "links.h"
 #include "state.h"
@@ -22,7 +23,7 @@ std::vector<Command> command_table() {
        }),
   };
   for (auto group : {closing_commands(), file_commands(), launch_commands(), link_commands(),
-                     pipette::pipette_commands()})
+                     pipette::pipette_commands(), publish::publish_commands()})
     rows.insert(rows.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
   return rows;
 }

@@ -10,6 +10,10 @@
 
 namespace loomwell {
 
+// Run `work` on a worker thread and give its answer to `reply` on the main
+// loop. Call it on the main loop.
+void off_main_loop(std::function<Answer()> work, Reply reply);
+
 // Run `work` on a worker once every earlier job for the file `key` has
 // answered, then give its answer to `reply` on the main loop. Call it on the
 // main loop.

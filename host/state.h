@@ -1,4 +1,4 @@
-// The host's shared state: five objects created once at start-up, in this
+// The host's shared state: six objects created once at start-up, in this
 // order, and reachable from every command and window event.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "files.h"
 #include "launches.h"
 #include "pipette/pipette.h"
+#include "publish/commands.h"
 #include "shell.h"
 
 namespace loomwell {
@@ -29,6 +30,7 @@ struct State {
   Curtain curtain;
   pipette::Pipette pipette;
   Closing closing;
+  publish::Publishing publishing;
 };
 
 // What every command handler gets: the shared state and the desktop.

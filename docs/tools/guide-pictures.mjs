@@ -42,6 +42,11 @@ try {
   await editor.click('#btnExport');
   await editor.waitFor(() => document.getElementById('exportDialog')?.open && document.getElementById('exportChecking').hidden);
   await take(editor, 'export');
+  await editor.evaluate(() => document.getElementById('exportDialog').close());
+
+  await editor.click('#btnPublish');
+  await editor.waitFor(() => document.getElementById('publishDialog')?.open);
+  await take(editor, 'publish');
 } finally {
   await editor.close();
   rmSync(folder, { recursive: true, force: true });

@@ -155,6 +155,34 @@
     }
   }
 
+  // Frame the website's files for the host: per file the name's length, the name, the data's
+  // length and the data, lengths as 32-bit little-endian numbers.
+  function framedFiles(files) {
+    const encoder = new TextEncoder();
+    const pieces = files.flatMap(({ name, data }) => [encoder.encode(name), typeof data === 'string' ? encoder.encode(data) : data]);
+    const all = new Uint8Array(pieces.reduce((sum, piece) => sum + 4 + piece.byteLength, 0));
+    const view = new DataView(all.buffer);
+    let offset = 0;
+    for (const piece of pieces) {
+      view.setUint32(offset, piece.byteLength, true);
+      all.set(piece, offset + 4);
+      offset += 4 + piece.byteLength;
+    }
+    return all;
+  }
+
+  // Publishing: the host does the network; passwords go straight to the desktop's secret store.
+  const publish = Object.freeze({
+    start: (files, connection) => invoke('publish_start', framedFiles(files),
+      { headers: { 'x-publish': encodeURIComponent(JSON.stringify(connection)) } }),
+    progress: () => invoke('publish_progress'),
+    cancel: () => quietly('publish_cancel'),
+    test: (connection) => invoke('publish_test', connection),
+    keepLogin: (connection, secret) => invoke('publish_keep_login', { ...connection, secret }),
+    forget: (connection) => invoke('publish_forget', connection),
+    chooseKey: () => invoke('publish_choose_key'),
+  });
+
   let lastFileStateKey;
 
   // The page's window on the host; frozen so page code cannot swap its methods.
@@ -170,6 +198,7 @@
       quietly('page_ready');
     },
     appInfo: async () => invoke('app_info'),
+    publish,
     openGuide() {
       quietly('show_guide');
     },

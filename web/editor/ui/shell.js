@@ -6,6 +6,7 @@ import { redrawCanvas, whenRedrawn } from './canvas.js';
 import { writeHeadStyle } from './canvas-styles.js';
 import { clickBesideCanvas, clickCanvas, pressOnCanvas, pressOutsideCanvas } from './clicks.js';
 import { setUpExportDialog } from './export-dialog.js';
+import { setUpPublishDialog } from './publish-dialog.js';
 import { setUpCanvasDragging } from './drag.js';
 import { endInPlaceEdit, startInPlaceEdit } from './in-place.js';
 import { pressKey } from './keys.js';
@@ -31,6 +32,7 @@ export function startShell() {
   setUpPreviewButtons();
   setUpPreviewFrame();
   setUpExportDialog();
+  setUpPublishDialog();
   setUpTabs();
   whenRedrawn(refreshTabs);
   whenRedrawn(refreshPreviewPages);
