@@ -9,9 +9,12 @@ namespace loomwell::publish {
 
 const char kRecordName[] = ".loomwell-published.json";
 
+const std::vector<std::string> kSiteFolders = {"photos", "fonts"};
+
 bool is_site_name(const std::string& name) {
-  constexpr char kPhotos[] = "photos/";
-  const std::string last = name.rfind(kPhotos, 0) == 0 ? name.substr(sizeof kPhotos - 1) : name;
+  std::string last = name;
+  for (const std::string& folder : kSiteFolders)
+    if (name.rfind(folder + "/", 0) == 0) last = name.substr(folder.size() + 1);
   return is_writable_name(last) && last != kRecordName && !is_upload_name(last);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace loomwell::publish {
 
@@ -20,8 +21,12 @@ using Record = std::map<std::string, Entry>;
 // The record's file name in the server folder.
 extern const char kRecordName[];
 
+// The folders beside the pages that hold the website's other files.
+extern const std::vector<std::string> kSiteFolders;
+
 // Tell whether `name` may be a file of the website: a file name Loomwell
-// writes, alone or inside "photos/", and none of its own bookkeeping names.
+// writes, alone or inside one of the site folders ("photos/x.jpg"), and none
+// of its own bookkeeping names.
 bool is_site_name(const std::string& name);
 
 // Give the record as JSON text.

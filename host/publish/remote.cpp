@@ -1,5 +1,7 @@
 #include "remote.h"
 
+#include "record.h"
+
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -321,9 +323,9 @@ Step Remote::problem_of(int code, bool writing) {
 
 Step Remote::list(std::map<std::string, std::uint64_t>& sizes) {
   sizes.clear();
-  bool photos = false;
-  for (const std::string folder : {"", "photos/"}) {
-    if (!folder.empty() && !photos) break;
+  std::vector<std::string> folders = {""};
+  for (std::size_t at = 0; at < folders.size(); ++at) {
+    const std::string folder = folders[at];  // a copy: the list grows below
     Transfer transfer;
     transfer.url = url_of(folder);
     transfer.listing = true;
@@ -333,8 +335,12 @@ Step Remote::list(std::map<std::string, std::uint64_t>& sizes) {
     if (code != CURLE_OK) return problem_of(code, false);
     std::istringstream lines(transfer.received);
     for (std::string line; std::getline(lines, line);) {
-      if (folder.empty() && line.rfind("d", 0) == 0 && line.size() > 7 && line.substr(line.size() - 7) == " photos")
-        photos = true;
+      // Only the site folders that are there are listed in their turn.
+      if (folder.empty() && line.rfind("d", 0) == 0)
+        for (const std::string& site_folder : kSiteFolders)
+          if (line.size() > site_folder.size() && line.compare(line.size() - site_folder.size() - 1, std::string::npos,
+                                                               " " + site_folder) == 0)
+            folders.push_back(site_folder + "/");
       std::string name;
       std::uint64_t size = 0;
       if (listed_file(line, name, size)) sizes[folder + name] = size;

@@ -40,8 +40,8 @@ class Remote {
   Remote(const Remote&) = delete;
   Remote& operator=(const Remote&) = delete;
 
-  // Fill `sizes` with the files in the folder and in its "photos" folder
-  // ("photos/x.jpg"); a folder that does not exist yet lists as empty.
+  // Fill `sizes` with the files in the folder and in its site folders
+  // ("photos/x.jpg", "fonts/y.woff2"); a folder that does not exist yet lists as empty.
   Step list(std::map<std::string, std::uint64_t>& sizes);
   // Read the file `name` below the folder into `text`.
   Step read(const std::string& name, std::string& text);

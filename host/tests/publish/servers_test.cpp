@@ -45,12 +45,13 @@ Job ftp_job(Kind kind, const std::string& folder, std::vector<SiteFile> files) {
   return job;
 }
 
-// A small website: two pages, the style sheet and a photo.
+// A small website: two pages, the style sheet, a photo and a font.
 std::vector<SiteFile> cafe() {
   return {{"index.html", "<h1>Corner Caf\xc3\xa9</h1><img src=\"photos/cup.jpg\">"},
           {"menu.html", "<h1>Menu</h1><p>Tea 2.50</p>"},
           {"style.css", "body { color: #333 }"},
-          {"photos/cup.jpg", std::string(40000, '\x7f')}};
+          {"photos/cup.jpg", std::string(40000, '\x7f')},
+          {"fonts/0a1b2c3d4e.woff2", std::string(3000, 'w')}};
 }
 
 SiteFile* named(std::vector<SiteFile>& files, const std::string& name) {
@@ -91,7 +92,7 @@ class Sftp : public ::testing::Test {
 TEST_F(Sftp, FirstPublishSendsEveryFileAndProvesTheSiteLive) {
   const Outcome outcome = publish_expecting(sftp_job(cafe()), End::Live);
   EXPECT_EQ(outcome.text, "Your website is live at " + env("LOOMWELL_PUBLISH_ADDRESS"));
-  EXPECT_EQ(outcome.files_sent, 4u);
+  EXPECT_EQ(outcome.files_sent, 5u);
   EXPECT_EQ(folder_files(kSite), as_map(cafe()));
 }
 
