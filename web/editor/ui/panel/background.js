@@ -139,6 +139,7 @@ defineColourTarget('ovcolor', {
 defineFields({
   bgfile: { change: (control) => takeChosenFile(control, storeBackgroundPhoto) },
   bgtype: {
+    discrete: true,
     change(control) {
       edit((doc) => writeBackground(doc, (background) => {
         const card = backgroundTarget(doc).card;

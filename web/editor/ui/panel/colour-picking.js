@@ -17,7 +17,9 @@ export function defineColourTarget(kind, target) {
   chooserOf(kind);
   targets.set(kind, target);
   defineClicks(`data-${kind}`, (control, value) => pickSwatch(kind, value));
-  defineFields({ [kind]: { input: (control) => liveInput(kind, control), change: () => pickerClosed(kind) } });
+  // A hidden colour input is opened by the custom swatch, whose first live colour starts a step of its own;
+  // a visible one is a field like any other, whose focus opens the step.
+  defineFields({ [kind]: { discrete: !chooserOf(kind).visible, input: (control) => liveInput(kind, control), change: () => pickerClosed(kind) } });
 }
 
 function pickSwatch(kind, value) {

@@ -191,12 +191,12 @@ function tick(write) {
 }
 
 defineFields({
-  linkkind: { change: (control) => changeKind(control.value) },
+  linkkind: { discrete: true, change: (control) => changeKind(control.value) },
   linkvalue: {
     input: (control) => (control.tagName === 'SELECT' ? undefined : typeValue(control)),
     change: (control) => (control.tagName === 'SELECT' ? choosePlace(control) : undefined),
   },
-  linkpage: { change: choosePage },
+  linkpage: { discrete: true, change: choosePage },
   newtab: tick((item, checked) => {
     if ((item.openInNewTab === true) === checked) return false;
     item.openInNewTab = checked;

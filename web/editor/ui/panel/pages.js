@@ -112,8 +112,10 @@ defineActions({
   'use-site-desc': (control) => useSiteDescription(control.dataset.pageId),
 });
 
+// The page rows open no step on focus: their operations keep one step per page by name.
 defineFields({
   pagename: {
+    discrete: true,
     input(control) {
       renamePage(control.dataset.pageId, control.value);
       refreshPageNotes(control.closest('#propBody'), state.doc);
@@ -121,10 +123,11 @@ defineFields({
     },
   },
   pagedesc: {
+    discrete: true,
     input(control) {
       setPageDescription(control.dataset.pageId, control.value);
       refreshPageNotes(control.closest('#propBody'), state.doc);
     },
   },
-  pageplace: { change: (control) => movePage(control.dataset.pageId, control.value) },
+  pageplace: { discrete: true, change: (control) => movePage(control.dataset.pageId, control.value) },
 });

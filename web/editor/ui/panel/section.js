@@ -85,8 +85,9 @@ defineFields({
     else section.padding = value;
     return true;
   }),
-  sectype: { change: (control) => setSectionKind(selectedId(), control.value) },
+  sectype: { discrete: true, change: (control) => setSectionKind(selectedId(), control.value) },
   movetopage: {
+    discrete: true,
     change(control) {
       if (!control.value) return;
       const result = moveSectionToPage(selectedId(), control.value);

@@ -81,7 +81,7 @@ function changeMember(key, value) {
   });
 }
 
-defineFields(Object.fromEntries(Object.keys(MEMBERS).map((key) => [key, { change: (control) => changeMember(key, control.value) }])));
+defineFields(Object.fromEntries(Object.keys(MEMBERS).map((key) => [key, { discrete: true, change: (control) => changeMember(key, control.value) }])));
 
 defineColourTarget('btnowncolor', {
   current: () => {

@@ -112,6 +112,7 @@ defineElementFields('text', {
     && storeChoice(props, 'textSize', value, 'normal')),
   textwidth: listWriter('text', (props, value) => TEXT_WIDTHS.some((row) => row.id === value) && storeChoice(props, 'textWidth', value, 'full')),
   font: {
+    discrete: true,
     change(control) {
       editElement('text', (props) => (control.value === '' || fontById(control.value)) && storeChoice(props, 'font', control.value, ''));
     },
