@@ -224,6 +224,23 @@ test('deleting the second page asks first, then tells that the menu links to the
   await close();
 });
 
+test('the notes of "Add page" go with its undo and do not come back with its redo', async () => {
+  const doc = fixtureSite({ nav: { enabled: true } });
+  doc.site.pages[0].sections[1].inNav = true;
+  const { page, errors, close } = await openEditor(doc);
+  await page.click('[data-group="pages"]');
+  await page.click('#propBody [data-action="add-page"]');
+  assert.match(await page.locator('#propBody [data-pages-notes]').innerText(), /Your menu bar now links to your pages/);
+  await undo(page);
+  assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
+  assert.equal(await page.locator('#propBody [data-pages-notes]').count(), 0, 'undo back to one page leaves no note of the adding');
+  await page.click('#btnRedo');
+  assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home', 'New page']);
+  assert.equal(await page.locator('#propBody [data-pages-notes]').count(), 0, 'redo shows the pages, not a report of an operation just made');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('the row panel lines the row up and deletes it', async () => {
   const { page, close } = await openEditor();
   await page.hover('#canvas [data-row-id="row-b"]');

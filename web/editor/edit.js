@@ -14,8 +14,10 @@ let stepOwner = null;
 // dropped again when nothing changed), 'join' (the open step, opening one when none is),
 // 'join-open' (the open step when there is one, else its own) or 'none' (history travel,
 // which brings its own). `stepAfter` leaves the step open for the changes that follow;
+// `after(result)` sets what the editor shows because of a completed change (the page, the picked
+// button) before anything is drawn, so the change itself reads and writes only the document;
 // `mark: false` keeps the change out of the unsaved flag (a new document from a template).
-function transact(change, { snapshot, step = null, stepAfter = false, panel = true, redraw = true, mark = true }) {
+function transact(change, { snapshot, step = null, stepAfter = false, panel = true, redraw = true, mark = true, after = null }) {
   if (changing) throw new Error('A change of the document started inside another change.');
   if (snapshot !== 'join') view.endInPlaceEdit();
   const joined = (snapshot === 'join' || snapshot === 'join-open') && state.openStep
@@ -42,6 +44,7 @@ function transact(change, { snapshot, step = null, stepAfter = false, panel = tr
   }
   if (snapshot !== 'join') state.openStep = stepAfter;
   if (!state.openStep) state.stepName = null;
+  after?.(result);
   if (mark) markChanged({ panel, redraw });
   else changeMade();
   return result;
@@ -49,9 +52,10 @@ function transact(change, { snapshot, step = null, stepAfter = false, panel = tr
 
 /// Make one discrete change as its own undo step. `change(doc)` changes the document in place and
 /// returns false when it found nothing to change; then the snapshot is dropped. With `stepAfter`
-/// the step stays open, so the typing that follows joins it. Returns what `change` returned.
-export function edit(change, { panel = true, stepAfter = false } = {}) {
-  return transact(change, { snapshot: 'own', panel, stepAfter });
+/// the step stays open, so the typing that follows joins it; `after(result)` sets what the editor
+/// shows because of it. Returns what `change` returned.
+export function edit(change, { panel = true, stepAfter = false, after = null } = {}) {
+  return transact(change, { snapshot: 'own', panel, stepAfter, after });
 }
 
 /// Make a change that belongs to the open step (typing in a field, dragging a colour):

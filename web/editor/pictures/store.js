@@ -83,7 +83,7 @@ export function storeBackgroundPhoto(file) {
     shown,
     reportResult: true,
     store: ({ uri }) => editArriving((doc) => {
-      const found = backgroundHolder(doc, target);
+      const found = backgroundHolder(doc, target, true);
       if (!found) return false;
       const { holder, card } = found;
       const hadPhoto = hasPhoto(holder);

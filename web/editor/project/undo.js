@@ -4,6 +4,13 @@ import { editFromHistory } from '../edit.js';
 import { state, view } from '../state.js';
 import { stepBack, stepForward } from './history.js';
 
+const travelListeners = [];
+
+/// Call `listener` on every undo and redo, before anything is drawn: what reported the operation just made no longer holds.
+export function whenHistoryTravels(listener) {
+  travelListeners.push(listener);
+}
+
 /// Undo the last change; returns false when there is nothing to undo.
 export function undo() {
   return travel(stepBack);
@@ -22,6 +29,7 @@ function travel(step) {
     if (state.selection?.kind !== 'menu') state.selection = null;
     state.pickedButton = null;
     state.selectedLink = null;
+    for (const listener of travelListeners) listener();
     return true;
   });
   if (travelled === false) return false;

@@ -2,8 +2,7 @@
 // picker, live writes while the picker is open, and a rebuild when it closes. What a chooser
 // writes is given by the panel module that shows it, through defineColourTarget.
 import { normaliseColour } from '../../../document/colour.js';
-import { closeStep, edit, editInStep } from '../../edit.js';
-import { dropSnapshot } from '../../project/history.js';
+import { edit, editInStep, openStepFor } from '../../edit.js';
 import { view } from '../../state.js';
 import { chooserOf } from './colour-chooser.js';
 import { defineClicks, defineFields } from './framework.js';
@@ -53,8 +52,7 @@ function liveInput(kind, input) {
   if (family && customColourFamilies.has(family)) {
     // The first live colour of a freshly opened picker starts a step of its own.
     customColourFamilies.delete(family);
-    dropSnapshot();
-    closeStep();
+    openStepFor(input);
   }
   const changed = editInStep((doc) => target.write(doc, colour));
   if (changed === false) return;
