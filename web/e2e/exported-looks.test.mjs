@@ -1,16 +1,12 @@
 // Exported pages as a visitor sees them: heading sizes from the size table, no sideways scroll
 // from a long word, buttons and empty pictures that line up, and Greek words in the site's font.
 import '../test/support/dom.js';
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { exportFileSet } from '../export/files.js';
+import { join } from 'node:path';
 import { baseCss } from '../render/site-css.js';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { serveExportedSites, shots } from './support/exported-sites.mjs';
 
-const shots = process.env.LOOMWELL_SHOTS ?? join(tmpdir(), 'loomwell-render-shots');
 const text = (id, words, props = {}) => ({ id, type: 'text', colSpan: 12, props: { text: words, ...props } });
 const row = (id, ...elements) => ({ id, elements });
 
@@ -48,36 +44,7 @@ const sites = {
   ]),
 };
 
-let root;
-let server;
-let browser;
-
-before(async () => {
-  root = await mkdtemp(join(tmpdir(), 'loomwell-looks-'));
-  await mkdir(shots, { recursive: true });
-  for (const [name, doc] of Object.entries(sites)) {
-    for (const file of exportFileSet(doc)) {
-      const path = join(root, name, file.name);
-      await mkdir(dirname(path), { recursive: true });
-      await writeFile(path, file.data);
-    }
-  }
-  server = await serveFolder(root);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  await rm(root, { recursive: true, force: true });
-});
-
-async function open(path, width) {
-  const context = await browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
-  const page = await context.newPage();
-  await page.goto(server.url + path);
-  return { page, context };
-}
+const open = serveExportedSites(sites);
 
 // The size the base style sheet's table gives a variant and size at a viewport width, in pixels.
 function tableSize(variant, size, width) {

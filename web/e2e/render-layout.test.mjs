@@ -1,50 +1,15 @@
 // Exported fixture pages laid out in Chromium at desktop and phone widths.
 import '../test/support/dom.js';
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { exportFileSet } from '../export/files.js';
 import { cafeSite, shopSite } from '../test/render-fixtures.js';
-import { launchBrowser, serveFolder } from './browser.mjs';
+import { serveExportedSites, shots } from './support/exported-sites.mjs';
 
-// Screenshots land here for a person to look at; the folder is kept after the run.
-const shots = process.env.LOOMWELL_SHOTS ?? join(tmpdir(), 'loomwell-render-shots');
 const sites = { cafe: cafeSite(), shop: shopSite() };
-let root;
-let server;
-let browser;
-
-before(async () => {
-  root = await mkdtemp(join(tmpdir(), 'loomwell-render-'));
-  await mkdir(shots, { recursive: true });
-  for (const [name, doc] of Object.entries(sites)) {
-    for (const file of exportFileSet(doc)) {
-      const path = join(root, name, file.name);
-      await mkdir(dirname(path), { recursive: true });
-      await writeFile(path, file.data);
-    }
-  }
-  server = await serveFolder(root);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  await rm(root, { recursive: true, force: true });
-});
-
+const open = serveExportedSites(sites);
 const pagesOf = (name) => exportFileSet(sites[name]).filter((f) => f.name.endsWith('.html')).map((f) => f.name);
-
-// Script stays off: the exported site has none, and the phone menu must work without it.
-async function open(path, width) {
-  const context = await browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
-  const page = await context.newPage();
-  await page.goto(server.url + path);
-  return { page, context };
-}
 
 test('every page lays out at 1280 and 390 pixels without sideways overflow on phones', async () => {
   for (const site of Object.keys(sites)) {
