@@ -21,7 +21,7 @@ function valueOf(record) {
 }
 
 function writeValue(record, doc) {
-  const found = findElement(doc, state.pageId, record.id);
+  const found = findElement(doc, record.pageId, record.id);
   const holder = found && wordsHolder(found.element, record.buttonIndex);
   if (!holder) return false;
   holder.text = valueOf(record);
@@ -89,7 +89,7 @@ export function startInPlaceEdit(elementNode) {
   if (!node) return;
   for (const icon of node.querySelectorAll('.cw-ico')) icon.remove();
   beginLongChange();
-  const record = { id, node, buttonIndex, rich: !isButton, before: wordsHolder(found.element, buttonIndex)?.text ?? '' };
+  const record = { id, pageId: state.pageId, node, buttonIndex, rich: !isButton, before: wordsHolder(found.element, buttonIndex)?.text ?? '' };
   state.inPlace = record;
   elementNode.draggable = false;
   record.rich = makeEditable(node, !isButton);

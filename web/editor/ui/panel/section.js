@@ -62,14 +62,15 @@ export function sectionPanel(doc) {
 }
 
 const selectedId = () => (state.selection?.kind === 'section' ? state.selection.id : null);
-const selectedSection = (doc) => findSectionOnPage(doc, state.pageId, selectedId())?.section ?? null;
 
-// A plain list of the section panel, written in the step the list's focus opened.
+// A plain list of the section panel, written in the step the list's focus opened to the section named before it.
 function sectionList(write) {
   return {
     input(control) {
+      const { pageId } = state;
+      const id = selectedId();
       editInStep((doc) => {
-        const section = selectedSection(doc);
+        const section = findSectionOnPage(doc, pageId, id)?.section;
         return section ? write(section, control.value) : false;
       });
     },
