@@ -93,6 +93,8 @@ export function beginLongChange() {
   closeStep();
   takeSnapshot();
   state.openStep = true;
+  // The step is the long change's own: a field losing the focus meanwhile must not drop its snapshot.
+  stepOwner = null;
 }
 
 /// End a change begun with `beginLongChange`: mark it unless nothing changed and its snapshot could be
