@@ -189,39 +189,39 @@ test('the Pages group adds a page, renames it as typed and moves it with the pla
   assert.equal(await page.locator('#propBody [data-summary="pages"]').innerText(), '3 pages');
 }));
 
-test('deleting the second page asks first, then tells that the menu links to the sections again', async () => {
+// A site whose menu bar links to a section of its one page.
+function menuSite() {
   const doc = fixtureSite({ nav: { enabled: true } });
   doc.site.pages[0].sections[1].inNav = true;
-  const { page, errors, close } = await openEditor(doc);
+  return doc;
+}
+
+// Press "+ Add page" in the Pages group; its note tells that the menu bar now links to the pages.
+async function addPageFromGroup(page) {
   await page.click('[data-group="pages"]');
   await page.click('#propBody [data-action="add-page"]');
-  await page.keyboard.type('Menu');
   assert.match(await page.locator('#propBody [data-pages-notes]').innerText(), /Your menu bar now links to your pages/);
+}
+
+test('deleting the second page asks first, then tells that the menu links to the sections again', () => withEditor(openEditor(menuSite()), async ({ page }) => {
+  await addPageFromGroup(page);
+  await page.keyboard.type('Menu');
   await page.click('#propBody .pageRow >> nth=1 >> [data-action="delete-page"]');
   await page.click('#pageDeleteOk');
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
   assert.equal(await page.locator('#propBody [data-pages-notes]').innerText(),
     'Your menu bar links to your sections again, as it did before you added pages.');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('the notes of "Add page" go with its undo and do not come back with its redo', async () => {
-  const doc = fixtureSite({ nav: { enabled: true } });
-  doc.site.pages[0].sections[1].inNav = true;
-  const { page, errors, close } = await openEditor(doc);
-  await page.click('[data-group="pages"]');
-  await page.click('#propBody [data-action="add-page"]');
-  assert.match(await page.locator('#propBody [data-pages-notes]').innerText(), /Your menu bar now links to your pages/);
+test('the notes of "Add page" go with its undo and do not come back with its redo', () => withEditor(openEditor(menuSite()), async ({ page }) => {
+  await addPageFromGroup(page);
   await undo(page);
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
   assert.equal(await page.locator('#propBody [data-pages-notes]').count(), 0, 'undo back to one page leaves no note of the adding');
   await page.click('#btnRedo');
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home', 'New page']);
   assert.equal(await page.locator('#propBody [data-pages-notes]').count(), 0, 'redo shows the pages, not a report of an operation just made');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('the row panel lines the row up and deletes it', async () => {
   const { page, close } = await openEditor();

@@ -11,7 +11,7 @@ import { linkFieldsMarkup } from '../link-fields.js';
 import { actionButton, checkField, field, note, select, text, textInput } from '../markup.js';
 import { ownLookMarkup } from './button-look.js';
 import { everyButtonMarkup } from './every-button.js';
-import { pickButton, pickedIndex, pickedItem } from './picked-button.js';
+import { editPickedButton, pickButton, pickedIndex, pickedItem } from './picked-button.js';
 import { commonTail } from './tail.js';
 import { defineElementFields, editElement, listWriter, selectedOfType, storeChoice } from './target.js';
 
@@ -60,31 +60,21 @@ function showChipWords(index, item) {
   chipNode.title = chipLabel(item, index);
 }
 
-// Change the picked button of the selected element in the step its focus opened: `write(item)` is false when
-// nothing changed.
-function editPicked(write) {
-  const index = pickedIndex();
-  return editElement('button', (props) => {
-    const item = buttonItemsOf(props)[index];
-    return Boolean(item) && write(item);
-  }, editInStep);
-}
-
 defineElementFields('button', {
   text: {
     input(control) {
-      const changed = editPicked((item) => {
+      const changed = editPickedButton((item) => {
         if (item.text === control.value) return false;
         item.text = control.value;
         return true;
-      });
+      }, editInStep);
       if (changed !== false) showChipWords(pickedIndex(), pickedItem());
     },
   },
   style: {
     input(control) {
       const { value } = control;
-      if (!BUTTON_STYLES.some((row) => row.id === value) || editPicked((item) => storeChoice(item, 'style', value, 'primary')) === false) return;
+      if (!BUTTON_STYLES.some((row) => row.id === value) || editPickedButton((item) => storeChoice(item, 'style', value, 'primary'), editInStep) === false) return;
       const found = selectedOfType('button');
       const own = document.getElementById('btnOwn');
       if (found && own) own.innerHTML = ownLookMarkup(state.doc, found, pickedItem());
