@@ -28,7 +28,7 @@ const shownPage = async (tab) => ({
   words: await tab.frameLocator('#previewFrame').locator('.cw-site').innerText(),
 });
 
-test('preview follows menu links to pages, section fragments, "#top" and ignores a missing id', () => withEditor(openEditor(), async ({ page: tab }) => {
+test('preview follows menu links to pages, section fragments, "#top" and ignores a missing id', () => withEditor(openEditorWith(editorBrowser, doc), async ({ page: tab }) => {
   await tab.click('#btnPreview');
   const frame = tab.frameLocator('#previewFrame');
   assert.equal(await tab.locator('#btnPreview').innerText(), 'Back to Editing');
@@ -95,7 +95,7 @@ test('the phone menu opens and closes through its fragments at phone width, with
   await close();
 });
 
-test('the export dialog lists the files, keeps the credit choice and downloads the ZIP', () => withEditor(openEditor(), async ({ page: tab }) => {
+test('the export dialog lists the files, keeps the credit choice and downloads the ZIP', () => withEditor(openEditorWith(editorBrowser, doc), async ({ page: tab }) => {
   await tab.evaluate(() => { delete window.showDirectoryPicker; });
   await tab.click('#btnExport');
   const dialog = tab.locator('#exportDialog');
