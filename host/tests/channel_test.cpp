@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "values.h"
 
 namespace loomwell {
 namespace {
@@ -50,7 +51,7 @@ TEST(Channel, ChecksNamesArgumentsAndCallers) {
 }
 
 TEST(Channel, AnswersAppInfoAndNullForCommandsWithoutResult) {
-  EXPECT_EQ(call("app_info", "main", Json::object()).answer.value, Json({{"version", "1.0.9"}, {"system", "Linux"}}));
+  EXPECT_EQ(call("app_info", "main", Json::object()).answer.value, Json({{"version", kVersion}, {"system", "Linux"}}));
   EXPECT_TRUE(call("set_title", "picker", {{"title", "x"}}).answer.value.is_null());
 }
 

@@ -10,6 +10,7 @@
 #include "project_file.h"
 #include "scratch_folder.h"
 #include "uri_component.h"
+#include "values.h"
 
 namespace loomwell {
 namespace {
@@ -341,7 +342,7 @@ TEST_F(Files, OtherCallsAreAnsweredWhileALargeSaveRuns) {
   std::optional<Answer> saved;
   send("write_file", Json::object(), [&](Answer a) { saved = std::move(a); }, Bytes(64 << 20, 'x'),
        {{"x-path", encode_uri_component(target)}});
-  EXPECT_EQ(call("app_info", Json::object()).value["version"], "1.0.9");
+  EXPECT_EQ(call("app_info", Json::object()).value["version"], kVersion);
   EXPECT_FALSE(saved.has_value()) << "the save answers from its worker, after the calls that came later";
   EXPECT_FALSE(call("child_file", {{"parent", dir.path}, {"name", "index.html"}}).failed());
   while (!saved) g_main_context_iteration(nullptr, TRUE);

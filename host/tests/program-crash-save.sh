@@ -14,8 +14,7 @@ RANDOM=${2:-2027}
 start_desktop
 
 saves=50
-site=$work/site
-mkdir "$site"
+make_site_folder
 target=$site/Big.loomwell
 
 # The text of save n exactly as crash-save.html writes it; `saves.py write n file` writes it,

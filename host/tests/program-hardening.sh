@@ -12,8 +12,7 @@ use_gtk_chooser
 
 use_stand_in_browser
 
-site=$work/site
-mkdir "$site"
+make_site_folder
 target=$site/Order.loomwell
 touch "$work/before"
 
@@ -21,9 +20,7 @@ dbus-run-session -- "$program" >"$work/out" 2>&1 &
 pid=$!
 check "hardening page opens" open_test_page hardening.html
 check "the guide opens in the default browser" wait_for 20 grep -qs 'Start-Here.html$' "$opened"
-check "GTK's Save dialog opens" focus_window 'Save File'
-xdotool key ctrl+a type "$site/Order"
-xdotool key Return
+check "GTK's Save dialog opens and takes the name" answer_save_dialog "$site/Order"
 
 written='hardening: answered app_info, save ok; wrote ok then ok'
 check "a call sent behind a 64 MB save is answered first" wait_for 60 window_named "$written"

@@ -12,8 +12,7 @@ program=$(realpath "$1")
 
 start_desktop
 
-site=$work/site
-mkdir "$site"
+make_site_folder
 printf '{}' >"$site/first.loomwell"
 printf '{}' >"$site/other.loomwell"
 printf '{}' >"$site/third.loomwell"

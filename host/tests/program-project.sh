@@ -10,8 +10,7 @@ program=$(realpath "$1")
 start_desktop
 use_gtk_chooser
 
-site=$work/site
-mkdir "$site"
+make_site_folder
 shots=${LOOMWELL_SCREENSHOTS:-}
 shot() { [ -n "$shots" ] && import -window root "$shots/$1.png"; return 0; }
 
@@ -41,15 +40,6 @@ change_in() {
   return 1
 }
 
-# save_as_in_dialog path: answer GTK's Save dialog by typing the path without extension.
-save_as_in_dialog() {
-  focus_window 'Save File' || return 1
-  # A loaded machine may show the dialog before it takes keys.
-  sleep 1
-  xdotool key ctrl+a type "$1"
-  xdotool key Return
-}
-
 # press_until title key...: press the keys in the editor until a window with this title shows.
 # The window may show before the page runs (the host's fallback on a slow machine), and keys
 # pressed then are lost; Save and Open pressed twice ask only once.
@@ -65,7 +55,7 @@ press_until() {
 
 # save_new name: on a fresh start, save the new document as name (the page then surely runs).
 save_new() {
-  press_until 'Save File' ctrl+s && save_as_in_dialog "$site/$1" && wait_for 30 window_named "$1 - Loomwell 2027"
+  press_until 'Save File' ctrl+s && answer_save_dialog "$site/$1" && wait_for 30 window_named "$1 - Loomwell 2027"
 }
 
 # pages_differ a b: the two project files hold different pages.
@@ -97,7 +87,7 @@ restore_after_kill() {
 start
 check "program starts" wait_for 30 window_named 'Loomwell 2027'
 check "Ctrl+S opens the Save dialog" press_until 'Save File' ctrl+s
-check "the file is chosen in GTK's dialog" save_as_in_dialog "$site/Corner Shop"
+check "the file is chosen in GTK's dialog" answer_save_dialog "$site/Corner Shop"
 check "title shows the file's name" wait_for 20 window_named 'Corner Shop - Loomwell 2027'
 check "project file written" json_has "$site/Corner Shop.loomwell" "doc['edition'] == 2027 and 'site' in doc"
 cp "$site/Corner Shop.loomwell" "$work/first-save.json"

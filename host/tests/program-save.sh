@@ -9,8 +9,7 @@ program=$(realpath "$1")
 start_desktop
 use_gtk_chooser
 
-site=$work/site
-mkdir "$site"
+make_site_folder
 target=$site/Shop.loomwell
 other=$site/other.txt
 printf 'untouched' >"$other"
@@ -23,9 +22,7 @@ pid=$!
 check "save page opens" open_test_page "save.html?other=$other"
 
 # The person types a name without its extension; the page writes through the handle.
-check "GTK's Save dialog opens" focus_window 'Save File'
-xdotool key ctrl+a type "$site/Shop"
-xdotool key Return
+check "GTK's Save dialog opens and takes the name" answer_save_dialog "$site/Shop"
 check "page saved once" wait_for 10 window_named 'save: saved once'
 check "bytes landed in the chosen file" content_is "$target" 'the first save, the longer one'
 check "no temporary file left" test ! -e "$site/.Shop.loomwell.loomwell-writing"

@@ -62,6 +62,21 @@ use_gtk_chooser() {
   export GTK_USE_PORTAL=0 GSETTINGS_BACKEND=keyfile
 }
 
+# make_site_folder: an empty folder `site` in the scratch folder for the files a test saves.
+make_site_folder() {
+  site=$work/site
+  mkdir "$site"
+}
+
+# answer_save_dialog path: answer GTK's Save dialog by typing the path without extension.
+answer_save_dialog() {
+  focus_window 'Save File' || return 1
+  # A loaded machine may show the dialog before it takes keys.
+  sleep 1
+  xdotool key ctrl+a type "$1"
+  xdotool key Return
+}
+
 # use_stand_in_browser: make a stand-in the desktop's default for web and file
 # addresses and web pages; each address it is given becomes a line of $opened.
 use_stand_in_browser() {

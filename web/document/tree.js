@@ -1,7 +1,12 @@
 // Finding and visiting things in a site document. Every walk skips entries that are not
 // plain objects, so a crafted file can never make one throw. Indexes and lists returned by
 // the finders are those of the stored arrays, so callers can splice them.
-import { isPlainObject, objectsOf } from './values.js';
+import { isPlainObject, objectToChange, objectsOf } from './values.js';
+
+/// Return the site's settings for a change, made an object first when they are not one.
+export function settingsToChange(doc) {
+  return objectToChange(doc.site, 'settings');
+}
 
 /// List the pages of a document in order (plain objects only; a new array).
 export function pageList(doc) {

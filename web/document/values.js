@@ -20,6 +20,12 @@ export function objectOrEmpty(value) {
   return isPlainObject(value) ? value : {};
 }
 
+/// Return `holder[key]` for a change: the plain object there, else a new empty one put there first.
+export function objectToChange(holder, key) {
+  if (!isPlainObject(holder[key])) holder[key] = {};
+  return holder[key];
+}
+
 /// Tell whether a value is a string with something other than white space in it.
 export function isNonBlank(value) {
   return typeof value === 'string' && value.trim() !== '';

@@ -1,3 +1,4 @@
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -82,16 +83,31 @@ export function useBuiltEditor() {
 }
 
 /// Open the built editor in a fresh context as the program does with a project file given at launch (the host a
-/// stand-in), and wait for the canvas; resolves to { page, errors, close } with the page's errors collected.
-export async function openEditorWith(handle, doc, { name = 'site.loomwell', viewport = { width: 1440, height: 900 } } = {}) {
+/// stand-in), and wait for the canvas and, when given, the `ready` selector; `init(page)` runs before the page
+/// loads. Resolves to { page, errors, close } with the page's errors collected.
+export async function openEditorWith(handle, doc, { name = 'site.loomwell', viewport = { width: 1440, height: 900 }, init = null, ready = null } = {}) {
   const context = await handle.browser.newContext({ viewport });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  if (init) await init(page);
   await page.addInitScript(([fileName, fileText]) => {
     window.LoomwellHost = { launchFile: async () => ({ name: fileName, text: fileText }), ready() {} };
   }, [name, JSON.stringify(doc)]);
   await page.goto(handle.server.url + 'index.html');
   await page.locator('#canvas [data-section-id]').first().waitFor();
+  if (ready) await page.locator(ready).first().waitFor();
   return { page, errors, close: () => context.close() };
+}
+
+/// Run `body({ page })` on an editor being opened (a promise of openEditorWith's answer), then check that the page
+/// threw no error; the editor closes afterwards, also when the body failed.
+export async function withEditor(opening, body) {
+  const { page, errors, close } = await opening;
+  try {
+    await body({ page });
+    assert.deepEqual(errors, [], 'the page threw no error');
+  } finally {
+    await close();
+  }
 }

@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useBuiltEditor } from './browser.mjs';
 import { ChromiumDriver } from './driver/chromium.mjs';
+import { canUndo } from './support/panel-controls.mjs';
 
 const editorBrowser = useBuiltEditor();
 
@@ -52,7 +53,6 @@ const layout = (page) => page.evaluate(() => [...document.querySelectorAll('#can
   ...[...section.querySelectorAll(':scope > [data-row-id]')].map((r) => [...r.querySelectorAll(':scope > [data-el-id]')]
     .map((el) => `${el.dataset.elId}:${/span (\d+)/.exec(el.getAttribute('style') ?? '')?.[1] ?? '-'}`).join(' ')),
 ]));
-const undoEnabled = (page) => page.locator('#btnUndo').isEnabled();
 const selectedIds = (page) => page.locator('#canvas [data-selected="true"]')
   .evaluateAll((nodes) => nodes.map((n) => n.dataset.elId ?? n.dataset.rowId ?? n.dataset.sectionId ?? 'menu'));
 
@@ -160,7 +160,7 @@ test('drops land where they are made', async (t) => {
       assert.deepEqual(shown, drop.rows);
       await drop.check?.(page);
       assert.equal(await page.locator('#canvas .cw-dz').count(), 0, 'the zones are gone after the drop');
-      assert.equal(await undoEnabled(page), true);
+      assert.equal(await canUndo(page), true);
       assert.deepEqual(errors, []);
       await page.context().close();
     });
@@ -179,7 +179,7 @@ test('a row of four shows no side bars and takes no drop beside its elements, no
   await editor.drag('[data-palette="text"]', '#canvas [data-el-id="q2"]', { x: 0.8, y: 0.5 });
   await editor.drag('#canvas [data-el-id="q1"]', '#canvas [data-el-id="q3"]', { x: 0.8, y: 0.5 });
   assert.deepEqual(await layout(page), before);
-  assert.equal(await undoEnabled(page), false);
+  assert.equal(await canUndo(page), false);
   const sides = await page.evaluate(() => window.__sides);
   assert.ok(sides.length > 0 && sides.every((on) => on === false));
 });
@@ -240,7 +240,7 @@ test('Ctrl+D does nothing on the shared footer and copies a page footer into an 
   await page.click('#canvas [data-section-id="shared"]', { position: { x: 20, y: 20 } });
   await page.keyboard.press('Control+d');
   assert.deepEqual((await layout(page)).map((s) => s[0]), ['s1', 'shared']);
-  assert.equal(await undoEnabled(page), false);
+  assert.equal(await canUndo(page), false);
   await page.context().close();
 
   const { page: second } = await openEditor();
@@ -297,7 +297,7 @@ test('a resize that ends where it began leaves no undo step and keeps the select
   await page.mouse.move(box.x + box.width / 2 + pitch * 0.4, box.y + box.height / 2, { steps: 4 });
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2, { steps: 4 });
   await page.mouse.up();
-  assert.equal(await undoEnabled(page), false);
+  assert.equal(await canUndo(page), false);
   assert.deepEqual(await selectedIds(page), ['el-h1']);
   // Two pitches right: 8 + 4, one undo step, the element still selected.
   await editor.slide('[data-resize="el-h1"]', pitch * 2, 0);
@@ -305,7 +305,7 @@ test('a resize that ends where it began leaves no undo step and keeps the select
   assert.deepEqual(await selectedIds(page), ['el-h1']);
   await page.click('#btnUndo');
   assert.equal((await layout(page))[0][4], 'el-h1:6 el-h2:6');
-  assert.equal(await undoEnabled(page), false);
+  assert.equal(await canUndo(page), false);
 });
 
 test('a block placed in the middle resizes in snapped widths, two columns a pitch', async () => {

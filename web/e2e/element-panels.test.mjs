@@ -3,19 +3,15 @@
 // the place in the row, cards and their children.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openEditorWith, useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor, withEditor } from './browser.mjs';
+import { field, undo } from './support/panel-controls.mjs';
 import { elementsSite } from './element-panels-site.mjs';
 
 const editorBrowser = useBuiltEditor();
 
 // The café site in the editor, with its canvas drawn.
-async function openEditor(doc = elementsSite()) {
-  const opened = await openEditorWith(editorBrowser, doc, { viewport: { width: 1440, height: 1000 } });
-  await opened.page.locator('#canvas [data-el-id="el-head"]').waitFor();
-  return opened;
-}
+const openEditor = (doc = elementsSite()) => openEditorWith(editorBrowser, doc, { viewport: { width: 1440, height: 1000 }, ready: '#canvas [data-el-id="el-head"]' });
 
-const field = (page, key) => page.locator(`#propBody [data-field="${key}"]`);
 const selectElement = (page, id) => page.click(`#canvas [data-el-id="${id}"]`, { position: { x: 4, y: 4 } });
 const optionValues = (page, key) => field(page, key).locator('option').evaluateAll((nodes) => nodes.map((node) => node.value));
 const classesOf = (page, id) => page.locator(`#canvas [data-el-id="${id}"]`).getAttribute('class');
@@ -23,10 +19,8 @@ const canvasButtons = (page, id) => page.locator(`#canvas [data-el-id="${id}"] a
   text: node.textContent.trim(), style: /style-(\w+)/.exec(node.className)[1], picked: node.classList.contains('cw-btn-picked'),
 })));
 const chips = (page) => page.locator('#propBody .btnChip').evaluateAll((nodes) => nodes.map((node) => `${node.textContent}${node.getAttribute('aria-pressed') === 'true' ? '*' : ''}`));
-const undo = (page) => page.click('#btnUndo');
 
-test('changing the style of a text moves its alignment only where it sat at the default', async () => {
-  const { page, errors, close } = await openEditor();
+test('changing the style of a text moves its alignment only where it sat at the default', () => withEditor(openEditor(), async ({ page }) => {
   // A centred heading in an ordinary section becomes left-aligned body text, with justify on offer.
   await selectElement(page, 'el-head');
   await field(page, 'variant').selectOption('body');
@@ -62,9 +56,7 @@ test('changing the style of a text moves its alignment only where it sat at the 
   assert.match(await page.locator('#propBody').innerText(), /To change where a link goes, click it on the page\./);
   await page.click('#propBody [data-action="link-back"]');
   assert.equal(await page.locator('#propTitle').innerText(), 'Text');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('a text\'s own font is one step and names the fonts that cannot slant or set body text', async () => {
   const doc = elementsSite();
@@ -85,8 +77,7 @@ test('a text\'s own font is one step and names the fonts that cannot slant or se
   await close();
 });
 
-test('removing the first of three buttons hands its place to the second; removing the last picks the new last', async () => {
-  const { page, errors, close } = await openEditor();
+test('removing the first of three buttons hands its place to the second; removing the last picks the new last', () => withEditor(openEditor(), async ({ page }) => {
   await page.click('#canvas [data-el-id="el-btn"] a.cw-btn >> nth=0');
   assert.deepEqual(await chips(page), ['Book*', 'Menu', 'Visit']);
   await page.click('#propBody [data-action="btn-remove"]');
@@ -105,12 +96,9 @@ test('removing the first of three buttons hands its place to the second; removin
   await page.click('#propBody [data-action="btn-remove"]');
   assert.deepEqual((await canvasButtons(page, 'el-btn')).map((each) => each.text), ['Book', 'Menu']);
   assert.deepEqual(await chips(page), ['Book', 'Menu*']);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('added buttons alternate outline and solid, and the words typed next belong to the adding', async () => {
-  const { page, errors, close } = await openEditor();
+test('added buttons alternate outline and solid, and the words typed next belong to the adding', () => withEditor(openEditor(), async ({ page }) => {
   await selectElement(page, 'el-one');
   assert.equal(await page.locator('#propBody .btnChip').count(), 0, 'one button needs no chips');
   await page.click('#propBody [data-action="btn-add"]');
@@ -129,12 +117,9 @@ test('added buttons alternate outline and solid, and the words typed next belong
   await undo(page);
   await undo(page);
   assert.deepEqual((await canvasButtons(page, 'el-one')).map((each) => each.text), ['Call'], 'adding and typing made one step');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('a button\'s own look opens empty, changes that button only, and matching clears it', async () => {
-  const { page, errors, close } = await openEditor();
+test('a button\'s own look opens empty, changes that button only, and matching clears it', () => withEditor(openEditor(), async ({ page }) => {
   await selectElement(page, 'el-one');
   await page.click('#propBody [data-action="btn-own-open"]');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.field), 'ownshape', 'the first list of the block has the focus');
@@ -146,12 +131,9 @@ test('a button\'s own look opens empty, changes that button only, and matching c
   await page.click('#propBody [data-action="btn-own-clear"]');
   assert.equal(await page.locator('#canvas [data-el-id="el-one"] a.cw-btn').getAttribute('style'), null);
   assert.equal(await page.locator('#propBody [data-action="btn-own-open"]').count(), 1);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('the site\'s button shape and size change every button, one step each', async () => {
-  const { page, errors, close } = await openEditor();
+test('the site\'s button shape and size change every button, one step each', () => withEditor(openEditor(), async ({ page }) => {
   await selectElement(page, 'el-one');
   assert.match(await page.locator('#btnShared').innerText(), /A button with a look of its own keeps it\./);
   const radius = () => page.locator('#canvas [data-el-id="el-one"] a.cw-btn').evaluate((node) => getComputedStyle(node).borderTopLeftRadius);
@@ -167,12 +149,9 @@ test('the site\'s button shape and size change every button, one step each', asy
   assert.equal(await radius(), '0px');
   await undo(page);
   assert.equal(await radius(), '6px');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('a circle hides the shapes and fill style; Original hides the fill style and the focal grid', async () => {
-  const { page, errors, close } = await openEditor();
+test('a circle hides the shapes and fill style; Original hides the fill style and the focal grid', () => withEditor(openEditor(), async ({ page }) => {
   await selectElement(page, 'el-img');
   assert.equal(await field(page, 'linkkind').inputValue(), 'none');
   assert.equal(await page.locator('#altNote').count(), 0);
@@ -207,12 +186,9 @@ test('a circle hides the shapes and fill style; Original hides the fill style an
   await page.click('#propBody [data-imgcorners="circle"]');
   assert.equal(await page.locator('#propBody [data-action="imgfocal"]').count(), 0);
   assert.match(await page.locator('#propBody').innerText(), /Once there is a photo, you can pick which part stays\./);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('Middle halves a full-width block and keeps a narrower one; a card\'s child and a spacer have no place', async () => {
-  const { page, errors, close } = await openEditor();
+test('Middle halves a full-width block and keeps a narrower one; a card\'s child and a spacer have no place', () => withEditor(openEditor(), async ({ page }) => {
   const style = (id) => page.locator(`#canvas [data-el-id="${id}"]`).getAttribute('style');
   await selectElement(page, 'el-head');
   await field(page, 'blockplace').selectOption('middle');
@@ -231,12 +207,9 @@ test('Middle halves a full-width block and keeps a narrower one; a card\'s child
   assert.equal(await field(page, 'blockplace').count(), 0);
   await field(page, 'height').selectOption('large');
   assert.match(await classesOf(page, 'el-gap'), /large/);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('a card sets where its contents sit, its padding and tone, and copies with what it holds', async () => {
-  const { page, errors, close } = await openEditor();
+test('a card sets where its contents sit, its padding and tone, and copies with what it holds', () => withEditor(openEditor(), async ({ page }) => {
   await page.click('#canvas [data-el-id="el-card"]', { position: { x: 3, y: 3 } });
   assert.equal(await page.locator('#propTitle').innerText(), 'Card');
   assert.match(await page.locator('#propBody').innerText(), /2 things inside, stacked\./);
@@ -253,12 +226,9 @@ test('a card sets where its contents sit, its padding and tone, and copies with 
   await page.click('#propBody [data-action="delete-element"]');
   assert.equal(await page.locator('#canvas .cw-el-card').count(), 1);
   assert.equal(await page.locator('#propTitle').innerText(), 'Your website');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('a picture chosen in the panel takes the place of the old one, and its note says how it went', async () => {
-  const { page, errors, close } = await openEditor();
+test('a picture chosen in the panel takes the place of the old one, and its note says how it went', () => withEditor(openEditor(), async ({ page }) => {
   await selectElement(page, 'el-empty');
   assert.equal(await page.locator('#propBody .fileBtn').innerText(), 'Choose a picture');
   const dot = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
@@ -270,6 +240,4 @@ test('a picture chosen in the panel takes the place of the old one, and its note
   await page.waitForFunction(() => document.getElementById('imgNote').textContent.startsWith('That file'));
   assert.equal(await page.locator('#imgNote').innerText(), "That file isn't a picture this browser can read.");
   assert.equal(await page.locator('#canvas [data-el-id="el-empty"] img').count(), 1, 'the old picture stays');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));

@@ -1,15 +1,12 @@
 // Exported pages as a visitor sees them: heading sizes from the size table, no sideways scroll
 // from a long word, buttons and empty pictures that line up, and Greek words in the site's font.
 import '../test/support/dom.js';
-import { test, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { baseCss } from '../render/site-css.js';
-import { useExportedSites } from './browser.mjs';
+import { serveExportedSites, shots } from './support/exported-sites.mjs';
 
-const shots = process.env.LOOMWELL_SHOTS ?? join(tmpdir(), 'loomwell-render-shots');
 const text = (id, words, props = {}) => ({ id, type: 'text', colSpan: 12, props: { text: words, ...props } });
 const row = (id, ...elements) => ({ id, elements });
 
@@ -47,16 +44,7 @@ const sites = {
   ]),
 };
 
-const exported = useExportedSites(sites);
-
-before(() => mkdir(shots, { recursive: true }));
-
-async function open(path, width) {
-  const context = await exported.browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
-  const page = await context.newPage();
-  await page.goto(exported.server.url + path);
-  return { page, context };
-}
+const open = serveExportedSites(sites);
 
 // The size the base style sheet's table gives a variant and size at a viewport width, in pixels.
 function tableSize(variant, size, width) {

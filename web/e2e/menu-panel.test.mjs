@@ -2,7 +2,8 @@
 // on, its colours, the name's weight, links to other websites, the menu rows and the social note.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openEditorWith, useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor, withEditor } from './browser.mjs';
+import { field } from './support/panel-controls.mjs';
 
 const editorBrowser = useBuiltEditor();
 const AUTOSAVE = 'cobbleweb-autosave-2027';
@@ -25,7 +26,6 @@ function onePageSite(settings = {}, elements = []) {
 
 const openEditor = (doc) => openEditorWith(editorBrowser, doc, { name: 'mira.loomwell' });
 
-const field = (page, key) => page.locator(`#propBody [data-field="${key}"]`);
 const notes = (page) => page.locator('#propBody .slotNote').allInnerTexts();
 
 // Select the menu bar as a person does: on the canvas when it shows, else from the Layout list.
@@ -50,8 +50,7 @@ async function savedDocument(page, until) {
 
 const ticked = (page, id) => page.locator(`#propBody [data-navsec="${id}"]`).isChecked();
 
-test('switching the bar on ticks About and Contact; off and on again ticks nothing new', async () => {
-  const { page, errors, close } = await openEditor(onePageSite());
+test('switching the bar on ticks About and Contact; off and on again ticks nothing new', () => withEditor(openEditor(onePageSite()), async ({ page }) => {
   await selectMenuBar(page);
   assert.match((await notes(page)).join(' '), /A menu makes a one-page site feel like a proper website\./);
   await field(page, 'navon').check();
@@ -69,12 +68,9 @@ test('switching the bar on ticks About and Contact; off and on again ticks nothi
   // Each switch and tick is one undo step: back through on, off, untick to the first switch on.
   for (let i = 0; i < 3; i++) await page.click('#btnUndo');
   assert.deepEqual([await ticked(page, 'sec-about'), await ticked(page, 'sec-contact')], [true, true]);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('"A color of its own" keeps the accent the bar shows, and a swatch then colours the bar', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ accent: '#8a3b5c', nav: { enabled: true, bg: 'accent' } }));
+test('"A color of its own" keeps the accent the bar shows, and a swatch then colours the bar', () => withEditor(openEditor(onePageSite({ accent: '#8a3b5c', nav: { enabled: true, bg: 'accent' } })), async ({ page }) => {
   await selectMenuBar(page);
   const barColour = () => page.locator('#canvas [data-menu-bar]').evaluate((bar) => getComputedStyle(bar).backgroundColor);
   assert.equal(await barColour(), 'rgb(138, 59, 92)');
@@ -89,12 +85,9 @@ test('"A color of its own" keeps the accent the bar shows, and a swatch then col
   await field(page, 'navbg').selectOption('white');
   saved = await savedDocument(page, (doc) => !('bg' in doc.site.settings.nav));
   assert.equal(await barColour(), 'rgb(255, 255, 255)');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('unticking Bold stores nameBold false and ticking it again removes the key', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true, sticky: true } }));
+test('unticking Bold stores nameBold false and ticking it again removes the key', () => withEditor(openEditor(onePageSite({ nav: { enabled: true, sticky: true } })), async ({ page }) => {
   await selectMenuBar(page);
   const weight = () => page.locator('#canvas .cw-nav-name').evaluate((name) => getComputedStyle(name).fontWeight);
   assert.equal(await weight(), '700');
@@ -105,12 +98,9 @@ test('unticking Bold stores nameBold false and ticking it again removes the key'
   await savedDocument(page, (doc) => !('nameBold' in doc.site.settings.nav));
   assert.equal(await weight(), '700');
   assert.equal(await field(page, 'navnamebold').isChecked(), true);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('four links to other websites are the most: the fifth gives way to the note', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true } }));
+test('four links to other websites are the most: the fifth gives way to the note', () => withEditor(openEditor(onePageSite({ nav: { enabled: true } })), async ({ page }) => {
   await selectMenuBar(page);
   assert.match((await notes(page)).join(' '), /A booking page, your shop or your Facebook page, beside your own pages\./);
   for (let i = 0; i < 4; i++) {
@@ -127,12 +117,9 @@ test('four links to other websites are the most: the fifth gives way to the note
   assert.deepEqual(await page.locator('#propBody [data-field="navxtext"]').evaluateAll((inputs) => inputs.map((input) => input.value)),
     ['Link 1', 'Link 3', 'Link 4']);
   assert.equal(await page.locator('#propBody [data-action="nav-xadd"]').count(), 1);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('a bare host typed as a web address is stored with https:// while the field keeps the typing', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true, extraLinks: [{ text: 'Book', link: '' }] } }));
+test('a bare host typed as a web address is stored with https:// while the field keeps the typing', () => withEditor(openEditor(onePageSite({ nav: { enabled: true, extraLinks: [{ text: 'Book', link: '' }] } })), async ({ page }) => {
   await selectMenuBar(page);
   await field(page, 'navxlink').click();
   await page.keyboard.type('book.salonmira.hu');
@@ -145,9 +132,7 @@ test('a bare host typed as a web address is stored with https:// while the field
   await field(page, 'navsticky').uncheck();
   assert.equal(await field(page, 'navxlink').inputValue(), 'https://book.salonmira.hu', 'a rebuild shows the stored form');
   assert.equal(await field(page, 'navxnewtab').isChecked(), true);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('a multi-page menu: pages fold, the footer is on every page, a tick names the page, typing renames it', async () => {
   const doc = onePageSite({ nav: { enabled: true } });
@@ -191,8 +176,7 @@ async function logoFile(page) {
   return { name: 'logo.png', mimeType: 'image/png', buffer: Buffer.from(base64, 'base64') };
 }
 
-test('a logo is chosen, shown alone, and removed; a file that is no picture leaves the note', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true } }));
+test('a logo is chosen, shown alone, and removed; a file that is no picture leaves the note', () => withEditor(openEditor(onePageSite({ nav: { enabled: true } })), async ({ page }) => {
   await selectMenuBar(page);
   await field(page, 'navlogofile').setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') });
   await page.locator('#navLogoNote', { hasText: "That file isn't a picture this browser can read." }).waitFor();
@@ -212,12 +196,9 @@ test('a logo is chosen, shown alone, and removed; a file that is no picture leav
   assert.equal(await page.locator('#propBody [data-action="nav-logo-remove"]').count(), 0);
   await page.click('#btnUndo');
   assert.equal(await page.locator('#canvas .cw-nav-name.logo-only.logo-large img').count(), 1, 'undo brings the logo back as it was');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('only a WhatsApp number, no icons at the bottom and no social element: the note warns', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ social: { whatsapp: '+36 20 123 4567' } }));
+test('only a WhatsApp number, no icons at the bottom and no social element: the note warns', () => withEditor(openEditor(onePageSite({ social: { whatsapp: '+36 20 123 4567' } })), async ({ page }) => {
   await page.click('#canvas [data-bottom-social]');
   await field(page, 'socialbottom').waitFor();
   const socialNote = page.locator('#socialNote');
@@ -231,9 +212,7 @@ test('only a WhatsApp number, no icons at the bottom and no social element: the 
   assert.equal(await socialNote.innerText(), 'Type your username, or paste the whole address. Empty boxes are ignored.');
   assert.equal(await socialNote.evaluate((node) => node.classList.contains('warn')), false);
   assert.equal(await page.locator('#propBody [data-social-row="whatsapp"]').evaluate((row) => row.classList.contains('filled')), false);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('with a social icons element on a page, icons off at the bottom are no warning', async () => {
   const social = { id: 'el-social', type: 'social', colSpan: 12, props: { align: 'center', size: 'medium' } };
@@ -274,8 +253,7 @@ test('the social icons element\'s group opens by itself without addresses, and i
   await close();
 });
 
-test('the bar\'s button: ticked it is "Call us" to a phone number, unticked it keeps what was typed', async () => {
-  const { page, errors, close } = await openEditor(onePageSite({ nav: { enabled: true } }));
+test('the bar\'s button: ticked it is "Call us" to a phone number, unticked it keeps what was typed', () => withEditor(openEditor(onePageSite({ nav: { enabled: true } })), async ({ page }) => {
   await selectMenuBar(page);
   assert.match((await notes(page)).join(' '), /Call us, Book a table or a WhatsApp chat, one tap away on every page\./);
   await field(page, 'navbtnon').check();
@@ -291,6 +269,4 @@ test('the bar\'s button: ticked it is "Call us" to a phone number, unticked it k
   await field(page, 'navbtnon').check();
   assert.equal(await field(page, 'navbtntext').inputValue(), 'Book a chair');
   assert.equal(await cta.getAttribute('href'), 'tel:+36201234567');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));

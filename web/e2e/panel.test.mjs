@@ -2,7 +2,8 @@
 // the address notes, the section's background and text colour, the page rows and the row panel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openEditorWith, useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor, withEditor } from './browser.mjs';
+import { canUndo, field, undo } from './support/panel-controls.mjs';
 
 const editorBrowser = useBuiltEditor();
 
@@ -28,19 +29,11 @@ function fixtureSite(settings = {}) {
   };
 }
 
-async function openEditor(doc = fixtureSite()) {
-  const opened = await openEditorWith(editorBrowser, doc);
-  await opened.page.locator('#propBody [data-field="sitename"]').waitFor();
-  return opened;
-}
+const openEditor = (doc = fixtureSite()) => openEditorWith(editorBrowser, doc, { ready: '#propBody [data-field="sitename"]' });
 
-const field = (page, key) => page.locator(`#propBody [data-field="${key}"]`);
-const canUndo = (page) => page.locator('#btnUndo').isEnabled();
-const undo = (page) => page.click('#btnUndo');
 const selectSection = (page, id) => page.click(`#canvas [data-section-id="${id}"]`, { position: { x: 10, y: 10 } });
 
-test('typing "Café" into the site name and leaving the field is one undo step', async () => {
-  const { page, errors, close } = await openEditor();
+test('typing "Café" into the site name and leaving the field is one undo step', () => withEditor(openEditor(), async ({ page }) => {
   await field(page, 'sitename').click();
   await field(page, 'sitename').fill('');
   await field(page, 'sitename').pressSequentially('Café');
@@ -51,12 +44,9 @@ test('typing "Café" into the site name and leaving the field is one undo step',
   await undo(page);
   assert.equal(await field(page, 'sitename').inputValue(), 'Luna', 'undo restores the name from before the focus');
   assert.equal(await canUndo(page), false, 'the typing was a single step, and focusing the next field left none');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('the same palette tile twice is one step, and the current font pair none', async () => {
-  const { page, errors, close } = await openEditor();
+test('the same palette tile twice is one step, and the current font pair none', () => withEditor(openEditor(), async ({ page }) => {
   await page.click('[data-group="fonts"]');
   assert.equal(await page.locator('#fontFaces').count(), 1, 'the font faces arrive for the lists drawn in their own fonts');
   assert.match(await page.locator('#propBody [data-fontpair="warm"] .fontAa').evaluate((node) => getComputedStyle(node).fontFamily), /^"CW Fraunces"/);
@@ -73,9 +63,7 @@ test('the same palette tile twice is one step, and the current font pair none', 
   await undo(page);
   assert.equal(await canUndo(page), false, 'one undo took the palette back');
   assert.equal(await page.locator('#propBody [data-summary="colors"]').innerText(), 'Your own colors');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test("the accent field's label follows the button and link colours", async () => {
   const cases = [
@@ -174,8 +162,7 @@ test('the overlay chooser: the current swatch does nothing, a custom colour pick
   await close();
 });
 
-test('the section panel moves, copies and deletes its section', async () => {
-  const { page, errors, close } = await openEditor();
+test('the section panel moves, copies and deletes its section', () => withEditor(openEditor(), async ({ page }) => {
   const order = () => page.locator('#canvas [data-section-id]').evaluateAll((nodes) => nodes.map((node) => node.dataset.sectionId));
   await selectSection(page, 'sec-b');
   assert.equal(await page.locator('#propBody [data-action="section-down"]').isDisabled(), true);
@@ -186,12 +173,9 @@ test('the section panel moves, copies and deletes its section', async () => {
   await page.click('#propBody [data-action="delete-section"]');
   assert.deepEqual(await order(), ['sec-b', 'sec-a']);
   assert.equal(await page.locator('#propTitle').innerText(), 'Your website');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('the Pages group adds a page, renames it as typed and moves it with the place field', async () => {
-  const { page, errors, close } = await openEditor();
+test('the Pages group adds a page, renames it as typed and moves it with the place field', () => withEditor(openEditor(), async ({ page }) => {
   await page.click('[data-group="pages"]');
   await page.click('#propBody [data-action="add-page"]');
   await page.keyboard.type('Menu');
@@ -203,26 +187,41 @@ test('the Pages group adds a page, renames it as typed and moves it with the pla
   await page.locator('#propBody .pageRow').nth(2).locator('[data-field="pageplace"]').press('Enter');
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home', 'Prices', 'Menu']);
   assert.equal(await page.locator('#propBody [data-summary="pages"]').innerText(), '3 pages');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('deleting the second page asks first, then tells that the menu links to the sections again', async () => {
+// A site whose menu bar links to a section of its one page.
+function menuSite() {
   const doc = fixtureSite({ nav: { enabled: true } });
   doc.site.pages[0].sections[1].inNav = true;
-  const { page, errors, close } = await openEditor(doc);
+  return doc;
+}
+
+// Press "+ Add page" in the Pages group; its note tells that the menu bar now links to the pages.
+async function addPageFromGroup(page) {
   await page.click('[data-group="pages"]');
   await page.click('#propBody [data-action="add-page"]');
-  await page.keyboard.type('Menu');
   assert.match(await page.locator('#propBody [data-pages-notes]').innerText(), /Your menu bar now links to your pages/);
+}
+
+test('deleting the second page asks first, then tells that the menu links to the sections again', () => withEditor(openEditor(menuSite()), async ({ page }) => {
+  await addPageFromGroup(page);
+  await page.keyboard.type('Menu');
   await page.click('#propBody .pageRow >> nth=1 >> [data-action="delete-page"]');
   await page.click('#pageDeleteOk');
   assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
   assert.equal(await page.locator('#propBody [data-pages-notes]').innerText(),
     'Your menu bar links to your sections again, as it did before you added pages.');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
+
+test('the notes of "Add page" go with its undo and do not come back with its redo', () => withEditor(openEditor(menuSite()), async ({ page }) => {
+  await addPageFromGroup(page);
+  await undo(page);
+  assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home']);
+  assert.equal(await page.locator('#propBody [data-pages-notes]').count(), 0, 'undo back to one page leaves no note of the adding');
+  await page.click('#btnRedo');
+  assert.deepEqual(await page.locator('.pTab').allInnerTexts(), ['Home', 'New page']);
+  assert.equal(await page.locator('#propBody [data-pages-notes]').count(), 0, 'redo shows the pages, not a report of an operation just made');
+}));
 
 test('the row panel lines the row up and deletes it', async () => {
   const { page, close } = await openEditor();

@@ -2,7 +2,7 @@
 // and the export dialog with its ZIP download.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openEditorWith, useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor, withEditor } from './browser.mjs';
 import { button, page, picture, section, site, text, image } from '../test/export-sites.js';
 
 const shots = process.env.LOOMWELL_SHOTS;
@@ -28,8 +28,7 @@ const shownPage = async (tab) => ({
   words: await tab.frameLocator('#previewFrame').locator('.cw-site').innerText(),
 });
 
-test('preview follows menu links to pages, section fragments, "#top" and ignores a missing id', async () => {
-  const { tab, errors, close } = await openEditor();
+test('preview follows menu links to pages, section fragments, "#top" and ignores a missing id', () => withEditor(openEditorWith(editorBrowser, doc), async ({ page: tab }) => {
   await tab.click('#btnPreview');
   const frame = tab.frameLocator('#previewFrame');
   assert.equal(await tab.locator('#btnPreview').innerText(), 'Back to Editing');
@@ -64,9 +63,7 @@ test('preview follows menu links to pages, section fragments, "#top" and ignores
   await tab.click('#btnPreview');
   assert.equal(await tab.locator('#previewFrame').isVisible(), false);
   assert.equal(await tab.locator('#btnPreview').innerText(), 'Preview');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('a message from another window changes nothing in preview', async () => {
   const { tab, close } = await openEditor();
@@ -98,8 +95,7 @@ test('the phone menu opens and closes through its fragments at phone width, with
   await close();
 });
 
-test('the export dialog lists the files, keeps the credit choice and downloads the ZIP', async () => {
-  const { tab, errors, close } = await openEditor();
+test('the export dialog lists the files, keeps the credit choice and downloads the ZIP', () => withEditor(openEditorWith(editorBrowser, doc), async ({ page: tab }) => {
   await tab.evaluate(() => { delete window.showDirectoryPicker; });
   await tab.click('#btnExport');
   const dialog = tab.locator('#exportDialog');
@@ -122,6 +118,4 @@ test('the export dialog lists the files, keeps the credit choice and downloads t
   assert.equal(await tab.locator('#exportCredit').isChecked(), false, 'the choice is stored in the project');
   await tab.click('#exportDialog button[value="cancel"]');
   assert.equal(await dialog.evaluate((node) => node.open), false);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { useBuiltEditor } from './browser.mjs';
+import { useBuiltEditor, withEditor } from './browser.mjs';
 
 const editorBrowser = useBuiltEditor();
 
@@ -48,8 +48,7 @@ async function openThroughInput(page, file) {
   await (await chooser).setFiles(file);
 }
 
-test('a change marks the work unsaved; Undo and Redo buttons and keys step through it', async () => {
-  const { page, errors, close } = await editor();
+test('a change marks the work unsaved; Undo and Redo buttons and keys step through it', () => withEditor(editor(), async ({ page }) => {
   assert.equal(await page.locator('#btnUndo').isDisabled(), true);
   assert.equal(await page.locator('#btnRedo').isDisabled(), true);
   await page.click('#ptAdd');
@@ -67,12 +66,9 @@ test('a change marks the work unsaved; Undo and Redo buttons and keys step throu
   // A change after an undo leaves nothing to redo.
   await page.click('#ptAdd');
   assert.equal(await page.locator('#btnRedo').isDisabled(), true);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('Save downloads "My Site.loomwell"; opening it and saving again gives the same file', async () => {
-  const { page, errors, close } = await editor();
+test('Save downloads "My Site.loomwell"; opening it and saving again gives the same file', () => withEditor(editor(), async ({ page }) => {
   await page.click('#ptAdd');
   const first = page.waitForEvent('download');
   await page.keyboard.press('Control+s');
@@ -94,9 +90,7 @@ test('Save downloads "My Site.loomwell"; opening it and saving again gives the s
   assert.deepEqual(again.site.pages, original.site.pages);
   assert.deepEqual({ ...again.site.settings, ...original.site.settings }, again.site.settings);
   assert.deepEqual([again.formatVersion, again.edition], [original.formatVersion, original.edition]);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('Open of old.cobbleweb shows where it came from, and Save then suggests old.loomwell', async () => {
   const { page, close } = await editor({
@@ -176,8 +170,7 @@ const backupRecord = (page) => page.evaluate(() => new Promise((resolve, reject)
   };
 }));
 
-test('with local storage full the backup goes to IndexedDB under the marker; the next fitting write removes both', async () => {
-  const { page, errors, close } = await editor();
+test('with local storage full the backup goes to IndexedDB under the marker; the next fitting write removes both', () => withEditor(editor(), async ({ page }) => {
   // Fill local storage nearly to the brim: the backup no longer fits, its small marker still does.
   await page.evaluate(() => {
     let chunk = 'x'.repeat(1 << 20);
@@ -196,9 +189,7 @@ test('with local storage full the backup goes to IndexedDB under the marker; the
   await page.waitForFunction(() => localStorage.getItem('cobbleweb-autosave-2027') !== null);
   await page.waitForFunction(() => localStorage.getItem('cobbleweb-backup-in-indexeddb-2027') === null);
   assert.equal(await backupRecord(page), undefined);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('a backup in IndexedDB is offered after a reload; a marker without a record is removed', async () => {
   const { page, close } = await editor();

@@ -1,29 +1,15 @@
 // Exported fixture pages laid out in Chromium at desktop and phone widths.
 import '../test/support/dom.js';
-import { test, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { exportFileSet } from '../export/files.js';
 import { cafeSite, shopSite } from '../test/render-fixtures.js';
-import { useExportedSites } from './browser.mjs';
+import { serveExportedSites, shots } from './support/exported-sites.mjs';
 
-// Screenshots land here for a person to look at; the folder is kept after the run.
-const shots = process.env.LOOMWELL_SHOTS ?? join(tmpdir(), 'loomwell-render-shots');
 const sites = { cafe: cafeSite(), shop: shopSite() };
-const exported = useExportedSites(sites);
-
-before(() => mkdir(shots, { recursive: true }));
-
-const pagesOf = (name) => exported.files[name].filter((f) => f.name.endsWith('.html')).map((f) => f.name);
-
-// Script stays off: the exported site has none, and the phone menu must work without it.
-async function open(path, width) {
-  const context = await exported.browser.newContext({ viewport: { width, height: 800 }, javaScriptEnabled: false });
-  const page = await context.newPage();
-  await page.goto(exported.server.url + path);
-  return { page, context };
-}
+const open = serveExportedSites(sites);
+const pagesOf = (name) => exportFileSet(sites[name]).filter((f) => f.name.endsWith('.html')).map((f) => f.name);
 
 test('every page lays out at 1280 and 390 pixels without sideways overflow on phones', async () => {
   for (const site of Object.keys(sites)) {

@@ -2,25 +2,13 @@
 // outlines, double clicks, the page tabs, preview and the theme.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useBuiltEditor } from './browser.mjs';
+import { openEditorWith, useBuiltEditor, withEditor } from './browser.mjs';
 import { shellSite } from './shell-site.mjs';
 
 const editorBrowser = useBuiltEditor();
 
 // Open the editor as the program does with a project file given at launch; the host is a stand-in.
-async function openEditor({ doc = shellSite(), init, viewport } = {}) {
-  const context = await editorBrowser.browser.newContext({ viewport: viewport ?? { width: 1440, height: 900 } });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  if (init) await init(page);
-  await page.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
-  }, JSON.stringify(doc));
-  await page.goto(editorBrowser.server.url + 'index.html');
-  await page.locator('#canvas [data-section-id]').first().waitFor();
-  return { page, errors, close: () => context.close() };
-}
+const openEditor = ({ doc = shellSite(), init, viewport } = {}) => openEditorWith(editorBrowser, doc, { name: 'luna.loomwell', init, viewport });
 
 const title = (page) => page.locator('#propTitle').innerText();
 
@@ -56,8 +44,7 @@ test('the site fonts reach the canvas; their faces are loaded only once a site u
   await close();
 });
 
-test("a hovered card child is outlined and its card is not; a selection's outline stays", async () => {
-  const { page, errors, close } = await openEditor();
+test("a hovered card child is outlined and its card is not; a selection's outline stays", () => withEditor(openEditor(), async ({ page }) => {
   const outline = (id) => page.locator(`[data-el-id="${id}"]`).evaluate((node) => {
     const look = getComputedStyle(node);
     return look.outlineStyle === 'none' ? 'none' : `${look.outlineStyle} ${look.outlineWidth}`;
@@ -70,12 +57,9 @@ test("a hovered card child is outlined and its card is not; a selection's outlin
   await page.click('[data-el-id="el-card"]', { position: { x: 4, y: 4 } });
   await page.hover('[data-el-id="el-child"]');
   assert.equal(await outline('el-card'), 'solid 2px');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('two clicks on a text less than 400 ms apart are a double click; slower ones are two clicks', async () => {
-  const { page, errors, close } = await openEditor();
+test('two clicks on a text less than 400 ms apart are a double click; slower ones are two clicks', () => withEditor(openEditor(), async ({ page }) => {
   const link = page.locator('#canvas a[href="https://example.com/a"]');
   await link.click();
   assert.equal(await title(page), 'Link');
@@ -88,9 +72,7 @@ test('two clicks on a text less than 400 ms apart are a double click; slower one
   await link.dblclick();
   assert.equal(await title(page), 'Text');
   assert.equal(await page.locator('#canvas [data-selected-link]').count(), 0);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('page tabs show names cut to 20 characters, and a tab shows its page', async () => {
   const names = ['Home', 'Opening Hours and Prices for 2027', 'Exactly twenty chars', 'Twenty-nine characters long!!', '   '];
@@ -134,8 +116,7 @@ test('the tab strip scrolls with its arrows when the tabs do not fit', async () 
   await close();
 });
 
-test('Preview hides the editing frame, offers the widths and the pages, and goes back', async () => {
-  const { page, errors, close } = await openEditor({ doc: shellSite(['Home', 'Prices']) });
+test('Preview hides the editing frame, offers the widths and the pages, and goes back', () => withEditor(openEditor({ doc: shellSite(['Home', 'Prices']) }), async ({ page }) => {
   const bodyClasses = () => page.evaluate(() => document.body.className);
   await page.click('[data-el-id="el-note"]');
   await page.click('#btnPreview');
@@ -158,9 +139,7 @@ test('Preview hides the editing frame, offers the widths and the pages, and goes
   assert.equal(await page.locator('#btnPreview').innerText(), 'Preview');
   assert.equal(await page.locator('#canvas').isVisible(), true);
   assert.equal(await page.locator('#canvas').getAttribute('class'), 'cw-site editing');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
 test('the editor opens dark; a light choice survives a reload', async () => {
   const page = await editorBrowser.browser.newPage();

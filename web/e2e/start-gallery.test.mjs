@@ -2,7 +2,7 @@
 // unsaved-changes question, Undo after choosing, the start-up choice without the host.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useBuiltEditor } from './browser.mjs';
+import { useBuiltEditor, withEditor } from './browser.mjs';
 
 const editorBrowser = useBuiltEditor();
 
@@ -20,8 +20,7 @@ async function editor(stored = null) {
 const text = (page, selector) => page.locator(selector).innerText();
 const tileKeys = (page) => page.locator('#galleryGrid .tpl-tile').evaluateAll((tiles) => tiles.map((tile) => tile.dataset.template));
 
-test('start-up shows six tiles; a template chosen over unsaved changes asks first and Undo brings the old page back', async () => {
-  const { page, errors, close } = await editor();
+test('start-up shows six tiles; a template chosen over unsaved changes asks first and Undo brings the old page back', () => withEditor(editor(), async ({ page }) => {
   await page.locator('#galleryOverlay').waitFor();
   assert.deepEqual(await tileKeys(page), ['blank', 'cafe', 'shop', 'salon', 'trade', 'simple']);
   await page.keyboard.press('Escape');
@@ -42,12 +41,9 @@ test('start-up shows six tiles; a template chosen over unsaved changes asks firs
   await page.click('#btnUndo');
   assert.equal(await page.locator('.pTab').count(), tabsBefore);
   assert.equal(await text(page, '#status'), 'Unsaved changes');
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));
 
-test('a stored "last" reads as the start screen without the host; the About dialog shows no version', async () => {
-  const { page, errors, close } = await editor('last');
+test('a stored "last" reads as the start screen without the host; the About dialog shows no version', () => withEditor(editor('last'), async ({ page }) => {
   await page.locator('#galleryOverlay').waitFor();
   assert.equal(await page.locator('#startupPick').inputValue(), 'gallery');
   assert.deepEqual(await page.locator('#startupPick option').evaluateAll((options) => options.map((o) => o.value)), ['gallery', 'blank']);
@@ -62,6 +58,4 @@ test('a stored "last" reads as the start screen without the host; the About dial
   assert.equal(await page.locator('#startupPick').inputValue(), 'blank');
   await page.click('#aboutClose');
   assert.equal(await page.locator('#aboutDialog').isHidden(), true);
-  assert.deepEqual(errors, []);
-  await close();
-});
+}));

@@ -14,7 +14,7 @@ export const state = {
   pickedButton: null,
   // { id, index } of a link inside a text element; index -1 is the link style view.
   selectedLink: null,
-  // { id, node, rich, buttonIndex } while words are typed straight on the canvas.
+  // { id, pageId, node, rich, buttonIndex } while words are typed straight on the canvas.
   inPlace: null,
   // True while a series of small changes shares the one undo snapshot it took.
   openStep: false,

@@ -1,7 +1,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { state } from '../editor/state.js';
-import { edit, editInStep, closeStep } from '../editor/edit.js';
+import { beginLongChange, closeStep, edit, editArriving, editInStep, finishLongChange } from '../editor/edit.js';
 import { clearHistory, historyState, stepBack, stepForward } from '../editor/project/history.js';
 
 function start(pages = [{ id: 'home', name: 'Home', sections: [] }]) {
@@ -57,4 +57,37 @@ test('undoing a change made on another page shows that page', () => {
   stepBack();
   assert.equal(state.pageId, 'pg-b');
   assert.equal(state.doc.site.pages[1].name, 'B');
+});
+
+test('a change that starts inside another is refused with a clear error, and undo takes the half-made change back', () => {
+  start();
+  const nested = [
+    ['a discrete change', () => edit((doc) => { doc.site.pages[0].name = 'Inner'; })],
+    ['typing in a step', () => editInStep((doc) => { doc.site.pages[0].name = 'Inner'; })],
+    ['a picture arriving', () => editArriving((doc) => { doc.site.pages[0].name = 'Inner'; })],
+    ['a resize beginning', () => beginLongChange()],
+  ];
+  for (const [what, inner] of nested) {
+    assert.throws(() => edit((doc) => {
+      doc.site.pages[0].name = 'Outer';
+      inner();
+    }), /A change of the document started inside another change/, what);
+    assert.equal(historyState().canUndo, true, `${what}: the outer snapshot stays, as its change reached the document`);
+    stepBack();
+    assert.equal(state.doc.site.pages[0].name, 'Home', `${what}: undo takes the half-made change back`);
+  }
+  rename('After');
+  assert.equal(state.doc.site.pages[0].name, 'After', 'a change after the refused one runs');
+});
+
+test('a long change is one undo step, and one that changed nothing leaves none', () => {
+  start();
+  beginLongChange();
+  for (const name of ['W1', 'W2', 'W3']) state.doc.site.pages[0].name = name;
+  assert.equal(finishLongChange(true), true);
+  beginLongChange();
+  assert.equal(finishLongChange(false), false);
+  assert.ok(stepBack());
+  assert.equal(state.doc.site.pages[0].name, 'Home');
+  assert.equal(historyState().canUndo, false);
 });

@@ -7,7 +7,7 @@ import {
   addPage, copyPage, deletePage, deletePageQuestion, menuCount, movePage, renamePage, setPageDescription, showPage, tabLabel,
   useSiteDescription,
 } from '../editor/project/pages.js';
-import { closeStep, openStep } from '../editor/edit.js';
+import { closeStep, openStepFor } from '../editor/edit.js';
 import { historyState } from '../editor/project/history.js';
 import { makeStarterDocument } from '../editor/project/templates.js';
 import { state } from '../editor/state.js';
@@ -213,7 +213,7 @@ test('renaming a page keeps a menu label that matched it in step, one undo step 
 
 test('typing a page name joins the step its field opened on focus', () => {
   start(siteOf([page('home', 'Home'), page('pg-b', 'Menu')]));
-  openStep();
+  openStepFor({ name: 'the page name field' });
   for (const name of ['Men', 'Me']) renamePage('pg-b', name);
   closeStep();
   assert.equal(undoDepth(), 1);

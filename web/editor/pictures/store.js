@@ -1,5 +1,6 @@
 // Storing a chosen picture file: prepare it, then write it where it belongs as an undo step,
 // with the entry's note telling the person how it went. The panels and the canvas call these.
+import { settingsToChange } from '../../document/tree.js';
 import { readOverlay, toneFollows } from '../../document/background.js';
 import { isPlainObject } from '../../document/values.js';
 import { isSampleDescription } from '../../document/templates/samples.js';
@@ -46,8 +47,6 @@ async function intake(key, kind, { file, prepare, progress, shown, store, report
   return true;
 }
 
-const settingsOf = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
-
 /// Store a picture file as the `src` of the image element with this id (element budget). A second
 /// picture for the selected element joins the open step; a template sample's description goes
 /// with the sample photo, as it would describe the wrong picture. Resolves to true when it was stored.
@@ -87,7 +86,7 @@ export function storeBackgroundPhoto(file) {
     shown,
     reportResult: true,
     store: ({ uri }) => editArriving((doc) => {
-      const found = backgroundHolder(doc, target);
+      const found = backgroundHolder(doc, target, true);
       if (!found) return false;
       const { holder, card } = found;
       const hadPhoto = hasPhoto(holder);
@@ -114,7 +113,7 @@ export function storeLogo(file) {
     shown: () => panelShows('menu'),
     reportResult: true,
     store: ({ uri }) => editArriving((doc) => {
-      const settings = settingsOf(doc);
+      const settings = settingsToChange(doc);
       if (!isPlainObject(settings.nav)) settings.nav = {};
       settings.nav.logo = uri;
       return true;
@@ -131,7 +130,7 @@ export function storeSharePicture(file) {
     progress: PREPARING,
     shown: () => panelShows(null),
     store: ({ uri }) => editArriving((doc) => {
-      const settings = settingsOf(doc);
+      const settings = settingsToChange(doc);
       settings.shareImage = uri;
       settings.shareMode = 'own';
       return true;
@@ -148,7 +147,7 @@ export function storeTabIcon(file) {
     progress: PREPARING,
     shown: () => panelShows(null),
     store: ({ uri }) => editArriving((doc) => {
-      settingsOf(doc).favicon = uri;
+      settingsToChange(doc).favicon = uri;
       return true;
     }, { stepAfter: true, redraw: false }),
   });

@@ -2,7 +2,7 @@
 // changed meanwhile, and a target that is gone takes nothing.
 import { readBackground } from '../../document/background.js';
 import { allSections, visitElements } from '../../document/tree.js';
-import { isPlainObject } from '../../document/values.js';
+import { objectOrEmpty, objectToChange } from '../../document/values.js';
 import { state } from '../state.js';
 
 /// Find an element anywhere in the document, card children included, or null.
@@ -21,15 +21,15 @@ export function chosenBackground() {
 }
 
 /// Find the holder of a named background: { holder, card } (the section, or the card's props), or null when gone.
-export function backgroundHolder(doc, target) {
+/// A card without props reads as an empty one; `toChange` (inside a change) gives it props first.
+export function backgroundHolder(doc, target, toChange = false) {
   if (target.section) {
     const section = allSections(doc).find((candidate) => candidate.id === target.section);
     return section ? { holder: section, card: false } : null;
   }
   const card = elementById(doc, target.card);
   if (card?.type !== 'card') return null;
-  if (!isPlainObject(card.props)) card.props = {};
-  return { holder: card.props, card: true };
+  return { holder: toChange ? objectToChange(card, 'props') : objectOrEmpty(card.props), card: true };
 }
 
 /// Tell whether a background holder has a photo now.

@@ -36,42 +36,43 @@ export function applyDrop(drag, target) {
   if (!drag || !target || !DROPS[target.kind]) return false;
   if (target.kind === 'card' && draggingCard(state.doc, drag)) return false;
   if (target.kind === 'beside' && !takesSideDrops(state.doc, target.elementId)) return false;
-  return edit((doc) => DROPS[target.kind](doc, drag, target) !== false);
+  const { pageId } = state;
+  return edit((doc) => DROPS[target.kind](doc, pageId, drag, target) !== false);
 }
 
 const DROPS = {
-  card(doc, drag, { cardId, index }) {
-    const card = findElement(doc, state.pageId, cardId);
+  card(doc, pageId, drag, { cardId, index }) {
+    const card = findElement(doc, pageId, cardId);
     if (!card || card.element.type !== 'card' || !isPlainObject(card.element.props)) return false;
     let at = index;
     let element;
     if (drag.kind === 'palette-element') {
       element = newElement(drag.type, inHero(card.section));
     } else {
-      const taken = takeOut(doc, drag);
+      const taken = takeOut(doc, pageId, drag);
       if (!taken) return false;
       element = taken.element;
       if (taken.card?.id === cardId && taken.index < at) at -= 1;
     }
     // Taking the element out cannot remove the card, but it may have moved it: find it again.
-    const children = writableList(findElement(doc, state.pageId, cardId).element.props, 'children');
+    const children = writableList(findElement(doc, pageId, cardId).element.props, 'children');
     element.colSpan = 12;
     if (isPlainObject(element.props)) delete element.props.blockPlace;
     children.splice(clampIndex(at, children), 0, element);
     return true;
   },
 
-  rows(doc, drag, { sectionId, index }) {
-    const found = findSectionOnPage(doc, state.pageId, sectionId);
+  rows(doc, pageId, drag, { sectionId, index }) {
+    const found = findSectionOnPage(doc, pageId, sectionId);
     if (!found) return false;
     const rows = writableList(found.section, 'rows');
-    if (drag.kind === 'move-row') return moveRow(doc, drag, found.section, index);
+    if (drag.kind === 'move-row') return moveRow(doc, pageId, drag, found.section, index);
     let at = index;
     let element;
     if (drag.kind === 'palette-element') {
       element = newElement(drag.type, inHero(found.section));
     } else {
-      const taken = takeOut(doc, drag);
+      const taken = takeOut(doc, pageId, drag);
       if (!taken) return false;
       element = taken.element;
       element.colSpan = 12;
@@ -81,8 +82,8 @@ const DROPS = {
     return true;
   },
 
-  sections(doc, drag, { index }) {
-    const page = currentPage(doc, state.pageId);
+  sections(doc, pageId, drag, { index }) {
+    const page = currentPage(doc, pageId);
     if (!page) return false;
     const sections = writableList(page, 'sections');
     if (drag.kind === 'palette-section') {
@@ -90,7 +91,7 @@ const DROPS = {
       return true;
     }
     if (drag.kind !== 'move-section') return false;
-    const found = findSectionOnPage(doc, state.pageId, drag.id);
+    const found = findSectionOnPage(doc, pageId, drag.id);
     if (!found || found.shared) return false;
     const at = found.index < index ? index - 1 : index;
     if (at === found.index) return false;
@@ -99,20 +100,20 @@ const DROPS = {
     return true;
   },
 
-  empty(doc, drag, { sectionId }) {
-    const found = findSectionOnPage(doc, state.pageId, sectionId);
-    const element = found && droppedElement(doc, drag, found.section);
+  empty(doc, pageId, drag, { sectionId }) {
+    const found = findSectionOnPage(doc, pageId, sectionId);
+    const element = found && droppedElement(doc, pageId, drag, found.section);
     if (!element) return false;
     element.colSpan = 12;
     writableList(found.section, 'rows').push(newRow(element));
     return true;
   },
 
-  beside(doc, drag, { elementId, side }) {
-    const before = findElement(doc, state.pageId, elementId);
-    const element = before && droppedElement(doc, drag, before.section);
+  beside(doc, pageId, drag, { elementId, side }) {
+    const before = findElement(doc, pageId, elementId);
+    const element = before && droppedElement(doc, pageId, drag, before.section);
     if (!element) return false;
-    const target = findElement(doc, state.pageId, elementId);
+    const target = findElement(doc, pageId, elementId);
     if (!target || target.card) {
       element.colSpan = 12;
       writableList(before.section, 'rows').push(newRow(element));
@@ -127,16 +128,16 @@ const DROPS = {
 const inHero = (section) => sectionType(section) === 'hero';
 
 // A new element from the palette for that section, or the moved element taken out of its place.
-function droppedElement(doc, drag, section) {
+function droppedElement(doc, pageId, drag, section) {
   if (drag.kind === 'palette-element') return newElement(drag.type, inHero(section));
-  return takeOut(doc, drag)?.element ?? null;
+  return takeOut(doc, pageId, drag)?.element ?? null;
 }
 
 // Take the moved element out of its place: a card's child leaves the card; a row left empty goes,
 // any other row it left gets equal widths. Returns where it was, or null when it is gone.
-function takeOut(doc, drag) {
+function takeOut(doc, pageId, drag) {
   if (drag.kind !== 'move-element') return null;
-  const found = findElement(doc, state.pageId, drag.id);
+  const found = findElement(doc, pageId, drag.id);
   if (!found) return null;
   found.list.splice(found.index, 1);
   const taken = { element: found.element, card: found.card, index: found.index, section: found.section, rowIndex: found.rowIndex, removedRow: false };
@@ -151,8 +152,8 @@ function takeOut(doc, drag) {
 }
 
 // A row moves only within its own section; dropped where it stands, nothing changes.
-function moveRow(doc, drag, section, index) {
-  const found = findRow(doc, state.pageId, drag.id);
+function moveRow(doc, pageId, drag, section, index) {
+  const found = findRow(doc, pageId, drag.id);
   if (!found || found.section !== section) return false;
   const at = found.index < index ? index - 1 : index;
   if (at === found.index) return false;

@@ -4,10 +4,9 @@ import { copyElement } from '../../document/copy.js';
 import { readBlockPlace, readColSpan } from '../../document/elements.js';
 import { sectionType } from '../../document/sections.js';
 import { currentPage, elementsOf, findElement, findRow, findSectionOnPage, sectionsOf } from '../../document/tree.js';
-import { state } from '../state.js';
 import { endAboveFooter, isFooter } from './footer.js';
 import { ELEMENT_TYPES, emptySection, newElement, newRow } from './new-parts.js';
-import { clearSelection, selectPart } from './selection.js';
+import { clearSelection, selectPart, workPlace } from './selection.js';
 
 export { newElement } from './new-parts.js';
 
@@ -31,8 +30,7 @@ const inHero = (section) => sectionType(section) === 'hero';
 
 // Where a clicked element goes: { list, at, section } among a card's children, or { section, rowAt }
 // for a new row; from the selection, else the last section of the page shown (made when missing).
-function placeForNew(doc, type) {
-  const { selection, pageId } = state;
+function placeForNew(doc, type, { selection, pageId }) {
   if (selection?.kind === 'element') {
     const found = findElement(doc, pageId, selection.id);
     if (found?.card && type !== 'card') return { list: found.list, at: found.index + 1, section: found.section };
@@ -60,8 +58,9 @@ function lastSectionAboveFooter(page) {
 /// Add a new element from the element list where the selection says; selects it. Returns { id }.
 export function addElement(type) {
   if (!ELEMENT_TYPES.includes(type)) throw new Error(`The element list has no element called ${type}.`);
+  const where = workPlace();
   return edit((doc) => {
-    const place = placeForNew(doc, type);
+    const place = placeForNew(doc, type, where);
     if (!place) return false;
     const element = newElement(type, inHero(place.section));
     if (place.list) {
@@ -71,15 +70,15 @@ export function addElement(type) {
       const rows = place.section.rows;
       rows.splice(Math.min(place.rowAt, rows.length), 0, newRow(element));
     }
-    selectPart('element', element.id);
     return { id: element.id };
-  });
+  }, { after: ({ id }) => selectPart('element', id) });
 }
 
 /// Copy an element right after itself (in a full row: into a new row below, full width); selects the copy. Returns { id }.
 export function duplicateElement(id) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findElement(doc, state.pageId, id);
+    const found = findElement(doc, pageId, id);
     if (!found) return false;
     const copy = copyElement(found.element);
     if (found.card || found.list.length < ROW_LIMIT) {
@@ -91,21 +90,20 @@ export function duplicateElement(id) {
       if ('align' in found.row) row.align = found.row.align;
       found.section.rows.splice(found.rowIndex + 1, 0, row);
     }
-    selectPart('element', copy.id);
     return { id: copy.id };
-  });
+  }, { after: (copied) => selectPart('element', copied.id) });
 }
 
 /// Delete an element; an emptied row goes too, and left-placed elements that no longer fill the line widen the last one.
 export function deleteElement(id) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findElement(doc, state.pageId, id);
+    const found = findElement(doc, pageId, id);
     if (!found) return false;
     found.list.splice(found.index, 1);
     if (!found.card) fillTheLine(found);
-    clearSelection();
     return true;
-  });
+  }, { after: clearSelection });
 }
 
 function fillTheLine({ section, row }) {
@@ -122,20 +120,21 @@ function fillTheLine({ section, row }) {
 
 /// Delete a row and everything in it; clears the selection.
 export function deleteRow(id) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findRow(doc, state.pageId, id);
+    const found = findRow(doc, pageId, id);
     if (!found) return false;
     found.section.rows.splice(found.index, 1);
-    clearSelection();
     return true;
-  });
+  }, { after: clearSelection });
 }
 
 /// Line a row's elements up: "middle" (stored as no `align`), "top", "bottom" or "equal"; false when it is so already.
 export function setRowAlign(id, align) {
   if (!ALIGNMENTS.includes(align)) throw new Error(`A row cannot line up as ${align}.`);
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const row = findRow(doc, state.pageId, id)?.row;
+    const row = findRow(doc, pageId, id)?.row;
     const stored = align === 'middle' ? undefined : align;
     if (!row || row.align === stored) return false;
     if (stored) row.align = stored;

@@ -4,9 +4,9 @@
 import { readDocument } from '../../document/read.js';
 import { projectFileText } from '../../document/format.js';
 import { pageList } from '../../document/tree.js';
-import { whenChanged } from '../edit.js';
+import { documentRevision, replaceAsStep, whenChanged } from '../edit.js';
 import { state, view } from '../state.js';
-import { changeMade, clearHistory, takeSnapshot } from './history.js';
+import { clearHistory } from './history.js';
 import { file, fileLabel, isProjectFileName, resetFileState, savedNameFor, suggestedFileName } from './file-state.js';
 
 /// Holds the messages of opening and saving.
@@ -40,8 +40,6 @@ const env = {
   hideGallery: () => {},
 };
 
-// Counts completed changes, so a save that took a while knows whether it wrote the latest.
-let changes = 0;
 // Counts files from the host that were read, so a slow answer can tell that another file came first.
 let hostFilesRead = 0;
 let closing = null;
@@ -54,10 +52,7 @@ export function connectFiles(parts) {
   }
 }
 
-whenChanged(() => {
-  changes += 1;
-  setUnsaved(true);
-});
+whenChanged(() => setUnsaved(true));
 
 /// Set or clear the unsaved flag; the toolbar, title and host hear of it either way.
 export function setUnsaved(unsaved) {
@@ -88,10 +83,7 @@ export function showDocument(doc, { keepHistory = false } = {}) {
 /// Start a new document from a template record (or none for the blank document); Undo brings
 /// the previous one back.
 export function startNewDocument(doc, template = null) {
-  view.endInPlaceEdit();
-  takeSnapshot();
-  changeMade();
-  showDocument(doc, { keepHistory: true });
+  replaceAsStep(() => showDocument(doc, { keepHistory: true }));
   resetFileState({ template });
   env.hideGallery();
   setUnsaved(false);
@@ -113,7 +105,8 @@ export const save = joining(({ ask = false } = {}) => saveNow(ask));
 
 async function saveNow(ask) {
   const text = projectFileText(state.doc);
-  const changesBefore = changes;
+  // A save that took a while tells by the count of changes whether it wrote the latest.
+  const changesBefore = documentRevision();
   if (env.pickSaveFile && file.handle && !ask) {
     try {
       await writeThrough(file.handle, text);
@@ -155,7 +148,7 @@ async function writeThrough(handle, text) {
 // A change made while the file was being written is not in the file: it stays unsaved and
 // keeps its autosave.
 async function saved(changesBefore) {
-  if (changes !== changesBefore) {
+  if (documentRevision() !== changesBefore) {
     env.showFileState();
     return true;
   }

@@ -3,7 +3,7 @@
 import { DEFAULT_SECTION_LABELS } from '../../document/enums.js';
 import { sectionType } from '../../document/sections.js';
 import { navEnabled, navSettings, siteSettings } from '../../document/settings.js';
-import { allSections, pageList, sectionsOf, sharedFooter } from '../../document/tree.js';
+import { allSections, pageList, sectionsOf, settingsToChange, sharedFooter } from '../../document/tree.js';
 import { isNonBlank, isPlainObject } from '../../document/values.js';
 import { isMenuItem } from '../../render/menu-entries.js';
 
@@ -34,9 +34,9 @@ export function menuBarOn(doc) {
 
 /// Return the stored menu bar settings for a change; missing ones are made as a bar that is off and sticky.
 export function writableNav(doc) {
-  if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
-  if (!isPlainObject(doc.site.settings.nav)) doc.site.settings.nav = { enabled: false, sticky: true };
-  return doc.site.settings.nav;
+  const settings = settingsToChange(doc);
+  if (!isPlainObject(settings.nav)) settings.nav = { enabled: false, sticky: true };
+  return settings.nav;
 }
 
 /// Tick a page into the menu; a page without a label gets its name ("Untitled page" when blank).

@@ -98,10 +98,15 @@ export function addPage() {
     } else if (menuBarOn(doc)) {
       notes.push(MENU_FULL_NOTE);
     }
-    state.pageId = page.id;
-    clearSelection();
     return { pageId: page.id, notes: joinNotes(notes) };
-  });
+  }, { after: showAfterChange });
+}
+
+// The page an operation added, copied or left shown becomes the one shown, with nothing selected when it changed.
+function showAfterChange({ pageId }) {
+  if (state.pageId === pageId) return;
+  state.pageId = pageId;
+  clearSelection();
 }
 
 /// Copy a page right after itself and show the copy: { pageId, notes }, false when the page is missing.
@@ -116,10 +121,8 @@ export function copyPage(pageId) {
     }
     const copy = pageCopy(doc.site.pages[index]);
     doc.site.pages.splice(index + 1, 0, copy);
-    state.pageId = copy.id;
-    clearSelection();
     return { pageId: copy.id, notes: joinNotes(notes) };
-  });
+  }, { after: showAfterChange });
 }
 
 /// Move a page to a place (1-based) after the home page; false when it is the home page, missing or there already.
@@ -138,23 +141,20 @@ export function movePage(pageId, place) {
 
 /// Delete a page other than the home page: { pageId, notes } with the page now shown; false when not allowed.
 export function deletePage(pageId) {
+  const shown = state.pageId;
   return edit((doc) => {
     const pages = doc.site.pages;
     const index = pageIndex(doc, pageId);
     if (index <= 0) return false;
-    const wasShown = currentPage(doc, state.pageId) === pages[index];
+    const wasShown = currentPage(doc, shown) === pages[index];
     pages.splice(index, 1);
     const notes = [];
     if (pageList(doc).length === 1) {
       footerBackToPage(doc);
       notes.push(restoreSectionTicks(doc));
     }
-    if (wasShown) {
-      state.pageId = pages[index - 1]?.id ?? pageList(doc)[0].id;
-      clearSelection();
-    }
-    return { pageId: state.pageId, notes: joinNotes(notes) };
-  });
+    return { pageId: wasShown ? pages[index - 1]?.id ?? pageList(doc)[0].id : shown, notes: joinNotes(notes) };
+  }, { after: showAfterChange });
 }
 
 /// Rename a page as its name field is typed in (one undo step per page); the menu label follows a label that matched.

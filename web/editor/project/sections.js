@@ -10,96 +10,97 @@ import { endAboveFooter, isFooter, pageFooterIndex } from './footer.js';
 import { emptySection, heroRows } from './new-parts.js';
 import { shownPageName } from './pages.js';
 import { isEmptySection, sectionKind } from './section-notes.js';
-import { clearSelection, selectPart, selectedSection } from './selection.js';
+import { clearSelection, selectPart, selectedSection, workPlace } from './selection.js';
 
 const KINDS = ['hero', 'custom', 'footer'];
 
 // The page shown, with a sections list to change (made when a file had none).
-function shownPage(doc) {
-  const page = currentPage(doc, state.pageId);
+function shownPage(doc, pageId) {
+  const page = currentPage(doc, pageId);
   if (page && !Array.isArray(page.sections)) page.sections = [];
   return page;
 }
 
 /// Add an empty section after the selected one (never below the page's footer), or at the end of the page; selects it.
 export function addSection() {
+  const where = workPlace();
   return edit((doc) => {
-    const page = shownPage(doc);
+    const page = shownPage(doc, where.pageId);
     if (!page) return false;
-    const selected = selectedSection(doc);
+    const selected = selectedSection(doc, where);
     const footer = pageFooterIndex(page);
     let at = selected && !selected.shared ? selected.index + 1 : endAboveFooter(page);
     if (footer >= 0 && at > footer) at = footer;
     const section = emptySection();
     page.sections.splice(at, 0, section);
-    selectPart('section', section.id);
     return { id: section.id };
-  });
+  }, { after: (added) => selectPart('section', added.id) });
 }
 
 /// Copy a section of the page shown (not the shared footer): below it, or above it for a footer,
 /// whose copy is an ordinary section; selects the copy. Returns { id } or false.
 export function duplicateSection(id) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findSectionOnPage(doc, state.pageId, id);
+    const found = findSectionOnPage(doc, pageId, id);
     if (!found || found.shared) return false;
     const copy = copySection(found.section);
     delete copy.inNav;
     const footer = isFooter(found.section);
     if (footer) copy.sectionType = 'custom';
-    shownPage(doc).sections.splice(footer ? found.index : found.index + 1, 0, copy);
-    selectPart('section', copy.id);
+    shownPage(doc, pageId).sections.splice(footer ? found.index : found.index + 1, 0, copy);
     return { id: copy.id };
-  });
+  }, { after: (copied) => selectPart('section', copied.id) });
 }
 
 /// Delete a section of the page shown, or the shared footer from every page; clears the selection.
 export function deleteSection(id) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findSectionOnPage(doc, state.pageId, id);
+    const found = findSectionOnPage(doc, pageId, id);
     if (!found) return false;
     if (found.shared) delete doc.site.footer;
-    else shownPage(doc).sections.splice(found.index, 1);
-    clearSelection();
+    else shownPage(doc, pageId).sections.splice(found.index, 1);
     return true;
-  });
+  }, { after: clearSelection });
 }
 
 /// Move a section one place up (-1) or down (+1) past a neighbour that is not a footer; footers never move.
 export function moveSection(id, direction) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findSectionOnPage(doc, state.pageId, id);
+    const found = findSectionOnPage(doc, pageId, id);
     if (!found || found.shared || isFooter(found.section) || Math.abs(direction) !== 1) return false;
-    const sections = shownPage(doc).sections;
+    const sections = shownPage(doc, pageId).sections;
     const to = found.index + direction;
     if (!isPlainObject(sections[to]) || isFooter(sections[to])) return false;
     [sections[found.index], sections[to]] = [sections[to], sections[found.index]];
-    selectPart('section', id);
     return { id };
-  });
+  }, { after: () => selectPart('section', id) });
 }
 
 /// Move a section of the page shown to another page, above that page's footer: { flash } to show, or false.
 export function moveSectionToPage(id, pageId) {
+  const { pageId: shown } = workPlace();
   return edit((doc) => {
-    const found = findSectionOnPage(doc, state.pageId, id);
-    const from = shownPage(doc);
+    const found = findSectionOnPage(doc, shown, id);
+    const from = shownPage(doc, shown);
     const to = pageList(doc).find((page) => page.id === pageId);
     if (!found || found.shared || !to || to === from) return false;
     from.sections.splice(found.index, 1);
     if (!Array.isArray(to.sections)) to.sections = [];
     to.sections.splice(isFooter(found.section) ? to.sections.length : endAboveFooter(to), 0, found.section);
-    clearSelection();
     return { flash: `Moved to the page "${shownPageName(to)}".` };
-  });
+  }, { after: clearSelection });
 }
 
 /// Make a page's footer the shared footer of a site of several pages that has none yet.
 export function shareFooter(id) {
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findSectionOnPage(doc, state.pageId, id);
+    const found = findSectionOnPage(doc, pageId, id);
     if (!found || found.shared || !isFooter(found.section) || pageList(doc).length < 2 || sharedFooter(doc)) return false;
-    shownPage(doc).sections.splice(found.index, 1);
+    shownPage(doc, pageId).sections.splice(found.index, 1);
     doc.site.footer = found.section;
     return true;
   });
@@ -108,13 +109,14 @@ export function shareFooter(id) {
 /// Change a section's kind to "hero", "custom" or "footer", with the footer and hero rules; false when it is that kind already.
 export function setSectionKind(id, kind) {
   if (!KINDS.includes(kind)) throw new Error(`A section cannot become a ${kind}.`);
+  const { pageId } = workPlace();
   return edit((doc) => {
-    const found = findSectionOnPage(doc, state.pageId, id);
+    const found = findSectionOnPage(doc, pageId, id);
     if (!found || sectionKind(found.section) === kind) return false;
     const { section } = found;
     const name = DEFAULT_SECTION_LABELS[sectionType(section)];
     if (typeof section.navLabel !== 'string' && sectionType(section) !== 'hero' && name) section.navLabel = name;
-    const page = shownPage(doc);
+    const page = shownPage(doc, pageId);
     if (kind === 'footer') {
       for (const other of allSections(doc)) if (other !== section && isFooter(other)) becomeOrdinary(doc, other, page);
       page.sections.splice(page.sections.indexOf(section), 1);

@@ -10,19 +10,23 @@ export function selectPart(kind, id) {
   state.selectedLink = null;
 }
 
+/// Name where the person works now, for an operation to take before its change: { pageId, selection }.
+export function workPlace() {
+  return { pageId: state.pageId, selection: state.selection };
+}
+
 /// Clear the selection: the whole website is shown in the panel.
 export function clearSelection() {
   selectPart(null);
 }
 
-/// Find the section of the selected section, row or element on the current page, as
+/// Find the section of the selected section, row or element of a work place (see workPlace), as
 /// findSectionOnPage gives it, or null when nothing (or the menu bar, or the bottom icons) is selected.
-export function selectedSection(doc) {
-  const selection = state.selection;
+export function selectedSection(doc, { pageId, selection }) {
   if (!selection) return null;
   let sectionId = null;
   if (selection.kind === 'section') sectionId = selection.id;
-  else if (selection.kind === 'row') sectionId = findRow(doc, state.pageId, selection.id)?.section.id;
-  else if (selection.kind === 'element') sectionId = findElement(doc, state.pageId, selection.id)?.section.id;
-  return sectionId === null || sectionId === undefined ? null : findSectionOnPage(doc, state.pageId, sectionId);
+  else if (selection.kind === 'row') sectionId = findRow(doc, pageId, selection.id)?.section.id;
+  else if (selection.kind === 'element') sectionId = findElement(doc, pageId, selection.id)?.section.id;
+  return sectionId === null || sectionId === undefined ? null : findSectionOnPage(doc, pageId, sectionId);
 }

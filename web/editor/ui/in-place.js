@@ -3,8 +3,7 @@
 import { sanitise } from '../../document/richtext.js';
 import { displayText } from '../../document/richtext-lines.js';
 import { buttonItemsOf, findElement } from '../../document/tree.js';
-import { closeStep, editInStep, markChanged, openStep } from '../edit.js';
-import { dropSnapshot } from '../project/history.js';
+import { beginLongChange, editInStep, finishLongChange } from '../edit.js';
 import { state, view } from '../state.js';
 import { activeRichNode, setActiveRichNode } from './rich-node.js';
 
@@ -22,7 +21,7 @@ function valueOf(record) {
 }
 
 function writeValue(record, doc) {
-  const found = findElement(doc, state.pageId, record.id);
+  const found = findElement(doc, record.pageId, record.id);
   const holder = found && wordsHolder(found.element, record.buttonIndex);
   if (!holder) return false;
   holder.text = valueOf(record);
@@ -89,9 +88,8 @@ export function startInPlaceEdit(elementNode) {
   const node = isButton ? elementNode.querySelectorAll('a.cw-btn')[buttonIndex] : elementNode.querySelector(TEXT_NODES);
   if (!node) return;
   for (const icon of node.querySelectorAll('.cw-ico')) icon.remove();
-  closeStep();
-  openStep();
-  const record = { id, node, buttonIndex, rich: !isButton, before: wordsHolder(found.element, buttonIndex)?.text ?? '' };
+  beginLongChange();
+  const record = { id, pageId: state.pageId, node, buttonIndex, rich: !isButton, before: wordsHolder(found.element, buttonIndex)?.text ?? '' };
   state.inPlace = record;
   elementNode.draggable = false;
   record.rich = makeEditable(node, !isButton);
@@ -124,8 +122,6 @@ export function endInPlaceEdit() {
   record.node.removeAttribute('contenteditable');
   const unchanged = valueOf(record) === record.before;
   const written = writeValue(record, state.doc);
-  closeStep();
-  if (!written || (unchanged && dropSnapshot())) view.redraw();
-  else markChanged({ panel: false });
+  if (!finishLongChange(written && !unchanged, { panel: false })) view.redraw();
   showEndedInPanel(record);
 }

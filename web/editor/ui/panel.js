@@ -1,9 +1,10 @@
 // The property panel: its title follows the selection, and its body is rebuilt from the document
 // for whatever is selected. The body's controls are handled by one set of listeners (panel/framework.js).
+import { handStepTo } from '../edit.js';
 import { state } from '../state.js';
 import { countingLink } from './select.js';
 import { panelTitle } from './panel-title.js';
-import { forgetStepControl, listenToPanel } from './panel/framework.js';
+import { listenToPanel } from './panel/framework.js';
 import './panel/colour-targets.js';
 import { elementPanel } from './panel/elements/index.js';
 import { menuPanel } from './panel/menu/panel.js';
@@ -34,7 +35,8 @@ export function rebuildPanel() {
   }
   document.getElementById('propTitle').textContent = panelTitle();
   const scroll = document.getElementById('propPanel').scrollTop;
-  forgetStepControl();
+  // The field that held the open step goes with the body it lived in.
+  handStepTo(null);
   body.innerHTML = bodyFor(state.doc);
   document.getElementById('propPanel').scrollTop = scroll;
 }

@@ -3,9 +3,7 @@
 // the sanitiser. Enter makes a line break outside lists; the box types inside one undo step.
 import { NEAR_BLACK, normaliseColour } from '../../document/colour.js';
 import { displayText } from '../../document/richtext-lines.js';
-import { closeStep, openStep } from '../edit.js';
-import { dropSnapshot } from '../project/history.js';
-import { state } from '../state.js';
+import { dropEmptyStep, openStepFor } from '../edit.js';
 import { readVariant } from '../../document/looks/text.js';
 import { openLinkDialogToAdd } from './link-dialog.js';
 import { message } from './message.js';
@@ -113,7 +111,6 @@ function pressRichButton(command) {
   if (LIST_COMMANDS[command] && readVariant(richElement()?.props).id !== 'body') {
     return message('Lists are for body text', 'A heading holds no list. Set the Style to Body text, then press the list button again.');
   }
-  openStep();
   if (command === 'link') {
     const range = rangeInside(node);
     if (!range || range.collapsed) return message('Select some words first', 'Highlight the words you want to turn into a link, then press Link.');
@@ -147,7 +144,6 @@ export function colourWords(choice) {
   const selection = window.getSelection();
   selection.removeAllRanges();
   selection.addRange(range);
-  openStep();
   run('styleWithCSS', false);
   run('foreColor', choice !== 'none' && colour === REMOVAL_MARKER ? MARKER_STAND_IN : colour);
   if (colour === REMOVAL_MARKER && choice === 'none') removeMarker(node);
@@ -173,16 +169,12 @@ export function setUpRichText() {
   document.addEventListener('focusin', (event) => {
     const box = boxOf(event);
     if (box) {
-      if (state.openStep) {
-        dropSnapshot();
-        closeStep();
-      }
-      openStep();
+      openStepFor(box);
       setActiveRichNode(box);
     } else richNodeChanged();
   });
   document.addEventListener('focusout', (event) => {
-    if (boxOf(event) && dropSnapshot()) closeStep();
+    if (boxOf(event)) dropEmptyStep(boxOf(event));
     richNodeChanged();
   });
   document.addEventListener('input', (event) => {
@@ -201,6 +193,7 @@ defineColourTarget('wordcolor', { current: () => '', write: () => false, start: 
 defineClicks('data-wordcolor', (control, choice) => colourWords(choice));
 defineFields({
   wordcolor: {
+    discrete: true,
     change(input) {
       customColourFamilies.delete(chooserOf('wordcolor').family);
       colourWords(input.value);

@@ -46,8 +46,11 @@ export function storeFromRichNode() {
   if (!node) return;
   const onCanvas = state.inPlace?.node === node;
   const html = sanitise(node.innerHTML);
-  editInStep(() => {
-    const element = richElement();
+  // The element is named before the change, which finds it again.
+  const id = onCanvas ? state.inPlace.id : selectedElement()?.element.id;
+  const { pageId } = state;
+  editInStep((doc) => {
+    const element = findElement(doc, pageId, id)?.element;
     if (element?.type !== 'text' || typeof element.props !== 'object' || element.props === null) return false;
     if (element.props?.text === html) return false;
     element.props.text = html;

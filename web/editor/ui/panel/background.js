@@ -3,42 +3,39 @@
 import { defaultBackgroundType, readBackground, readOverlay, toneFollows } from '../../../document/background.js';
 import { readColour } from '../../../document/colour.js';
 import { dataUriBytes, sizeText } from '../../../document/picture-size.js';
-import { findSectionOnPage } from '../../../document/tree.js';
 import { isPlainObject } from '../../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
 import { PICTURE_NOTES, storeBackgroundPhoto, takeChosenFile } from '../../pictures/store.js';
+import { backgroundHolder, chosenBackground } from '../../pictures/targets.js';
 import { FOCAL_POINTS } from '../../../document/looks/pictures.js';
 import { CARD_BACKGROUNDS, SECTION_BACKGROUNDS } from '../../../document/looks/sections.js';
-import { selectedElement } from '../select.js';
 import { chooserMarkup } from './colour-chooser.js';
 import { defineColourTarget } from './colour-picking.js';
 import { defineActions, defineFields } from './framework.js';
 import { field, note, pictureChooser, select, text } from './markup.js';
 
-/// Find what the chooser edits: { holder, card } with holder the section or the card's props; null when gone.
+/// Find what the chooser edits, to read: { holder, card } with holder the section or the card's props; null when gone.
 export function backgroundTarget(doc = state.doc) {
-  const { selection } = state;
-  if (selection?.kind === 'section') {
-    const section = findSectionOnPage(doc, state.pageId, selection.id)?.section;
-    return section ? { holder: section, card: false } : null;
-  }
-  const element = selectedElement()?.element;
-  if (element?.type !== 'card') return null;
-  if (!isPlainObject(element.props)) element.props = {};
-  return { holder: element.props, card: true };
+  const named = chosenBackground();
+  return named && backgroundHolder(doc, named);
 }
 
-
-// Change the target's background in place with `change(background)`; the tone follows.
-function writeBackground(doc, change) {
-  const target = backgroundTarget(doc);
+// Change a named background in place with `change(background, card)`; the tone follows.
+function writeBackground(doc, named, change) {
+  const target = named && backgroundHolder(doc, named, true);
   if (!target) return false;
   const { holder, card } = target;
   if (!isPlainObject(holder.background)) holder.background = { type: defaultBackgroundType(card), value: '#ffffff' };
-  if (change(holder.background) === false) return false;
+  if (change(holder.background, card) === false) return false;
   toneFollows(holder, card);
   return true;
+}
+
+// Change the background the panel shows through `how` (edit, or editInStep for a slider).
+function editBackground(change, how = edit) {
+  const named = chosenBackground();
+  return how((doc) => writeBackground(doc, named, change));
 }
 
 /// Set the text tone by hand ("light", else dark) on a section or a card's props; false when it is so already.
@@ -95,11 +92,14 @@ export function backgroundChooser(doc, holder, card) {
   return typeField;
 }
 
-// Show the tone the background gave in the open panel's "Text color" list, while the panel stays.
-function showTone(root) {
+// While the panel stays, its "Text color" list shows the tone the background gave, and the slider's label its strength.
+function refreshBackgroundNotes(root) {
   const target = backgroundTarget();
-  const list = root?.querySelector('[data-field="texttone"]');
-  if (target && list) list.value = target.holder.textTone === 'light' ? 'light' : 'dark';
+  if (!target || !root) return;
+  const list = root.querySelector('[data-field="texttone"]');
+  if (list) list.value = target.holder.textTone === 'light' ? 'light' : 'dark';
+  const pct = root.querySelector('.ovPct');
+  if (pct) pct.textContent = `${readOverlay(target.holder.background?.overlay).strength}%`;
 }
 
 defineColourTarget('bgcolor', {
@@ -109,7 +109,7 @@ defineColourTarget('bgcolor', {
     const bg = readBackground(target.holder.background, defaultBackgroundType(target.card));
     return bg.type === 'color' ? bg.value.toLowerCase() : '';
   },
-  write: (doc, value) => writeBackground(doc, (background) => {
+  write: (doc, value) => writeBackground(doc, chosenBackground(), (background) => {
     const colour = readColour(value);
     if (!colour || (background.type === 'color' && String(background.value).toLowerCase() === colour)) return false;
     background.type = 'color';
@@ -117,7 +117,7 @@ defineColourTarget('bgcolor', {
     return true;
   }),
   start: () => readBackground(backgroundTarget()?.holder.background).value,
-  live: () => showTone(document.getElementById('propBody')),
+  live: () => refreshBackgroundNotes(document.getElementById('propBody')),
 });
 
 defineColourTarget('ovcolor', {
@@ -125,7 +125,7 @@ defineColourTarget('ovcolor', {
     const target = backgroundTarget();
     return target ? readOverlay(target.holder.background?.overlay).color : null;
   },
-  write: (doc, value) => writeBackground(doc, (background) => {
+  write: (doc, value) => writeBackground(doc, chosenBackground(), (background) => {
     const colour = value === 'dark' || value === 'light' ? value : readColour(value);
     if (!colour || readOverlay(background.overlay).color === colour) return false;
     background.overlay = { color: 'dark', strength: 45, ...(isPlainObject(background.overlay) ? background.overlay : {}) };
@@ -133,38 +133,35 @@ defineColourTarget('ovcolor', {
     return true;
   }),
   start: () => readColour(readOverlay(backgroundTarget()?.holder.background?.overlay).color) || '#1f4e79',
-  live: () => showTone(document.getElementById('propBody')),
+  live: () => refreshBackgroundNotes(document.getElementById('propBody')),
 });
 
 defineFields({
   bgfile: { change: (control) => takeChosenFile(control, storeBackgroundPhoto) },
   bgtype: {
+    discrete: true,
     change(control) {
-      edit((doc) => writeBackground(doc, (background) => {
-        const card = backgroundTarget(doc).card;
+      editBackground((background, card) => {
         const types = card ? CARD_BACKGROUNDS : SECTION_BACKGROUNDS;
         const type = types.some((row) => row.id === control.value) ? control.value : types[0].id;
         if (readBackground(background, defaultBackgroundType(card)).type === type) return false;
         background.type = type;
         if (typeof background.value !== 'string') background.value = '#ffffff';
         return true;
-      }));
+      });
     },
   },
   ovstrength: {
     input(control) {
       const strength = Math.round(Number(control.value));
       if (!Number.isFinite(strength)) return;
-      editInStep((doc) => writeBackground(doc, (background) => {
+      editBackground((background) => {
         const overlay = readOverlay(background.overlay);
         if (overlay.strength === strength && isPlainObject(background.overlay)) return false;
         background.overlay = { ...overlay, ...(isPlainObject(background.overlay) ? background.overlay : {}), strength };
         return true;
-      }));
-      const root = control.closest('#propBody');
-      const pct = root.querySelector('.ovPct');
-      if (pct) pct.textContent = `${strength}%`;
-      showTone(root);
+      }, editInStep);
+      refreshBackgroundNotes(control.closest('#propBody'));
     },
   },
 });
@@ -173,11 +170,11 @@ defineActions({
   focal: (control) => {
     const spot = control.dataset.spot;
     if (!FOCAL_POINTS.includes(spot)) return;
-    edit((doc) => writeBackground(doc, (background) => {
+    editBackground((background) => {
       if (readBackground(background).focal === spot) return false;
       if (spot === 'center center') delete background.focal;
       else background.focal = spot;
       return true;
-    }));
+    });
   },
 });

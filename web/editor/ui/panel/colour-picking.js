@@ -2,8 +2,7 @@
 // picker, live writes while the picker is open, and a rebuild when it closes. What a chooser
 // writes is given by the panel module that shows it, through defineColourTarget.
 import { normaliseColour } from '../../../document/colour.js';
-import { closeStep, edit, editInStep } from '../../edit.js';
-import { dropSnapshot } from '../../project/history.js';
+import { edit, editInStep, openStepFor } from '../../edit.js';
 import { view } from '../../state.js';
 import { chooserOf } from './colour-chooser.js';
 import { defineClicks, defineFields } from './framework.js';
@@ -17,7 +16,9 @@ export function defineColourTarget(kind, target) {
   chooserOf(kind);
   targets.set(kind, target);
   defineClicks(`data-${kind}`, (control, value) => pickSwatch(kind, value));
-  defineFields({ [kind]: { input: (control) => liveInput(kind, control), change: () => pickerClosed(kind) } });
+  // A hidden colour input is opened by the custom swatch, whose first live colour starts a step of its own;
+  // a visible one is a field like any other, whose focus opens the step.
+  defineFields({ [kind]: { discrete: !chooserOf(kind).visible, input: (control) => liveInput(kind, control), change: () => pickerClosed(kind) } });
 }
 
 function pickSwatch(kind, value) {
@@ -51,8 +52,7 @@ function liveInput(kind, input) {
   if (family && customColourFamilies.has(family)) {
     // The first live colour of a freshly opened picker starts a step of its own.
     customColourFamilies.delete(family);
-    dropSnapshot();
-    closeStep();
+    openStepFor(input);
   }
   const changed = editInStep((doc) => target.write(doc, colour));
   if (changed === false) return;

@@ -1,12 +1,11 @@
 // What the site-wide and element colour choosers write: a settings key or the selected element's colour.
+import { settingsToChange } from '../../../document/tree.js';
 import { readColour } from '../../../document/colour.js';
 import { isPlainObject } from '../../../document/values.js';
 import { buttonColor, readAccent, NEAR_BLACK } from '../../../document/looks/colours.js';
 import { state } from '../../state.js';
 import { selectedElement } from '../select.js';
 import { defineColourTarget } from './colour-picking.js';
-
-const settingsOf = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
 
 /// Write a colour into an object's key: an empty value removes it; false when nothing changes.
 export function writeColourKey(holder, key, value) {
@@ -21,7 +20,7 @@ export function writeColourKey(holder, key, value) {
 function settingsColour(key, start) {
   return {
     current: () => readColour(state.doc.site?.settings?.[key]) || '',
-    write: (doc, value) => writeColourKey(settingsOf(doc), key, value),
+    write: (doc, value) => writeColourKey(settingsToChange(doc), key, value),
     start: () => readColour(state.doc.site?.settings?.[key]) || start(state.doc.site?.settings ?? {}),
   };
 }

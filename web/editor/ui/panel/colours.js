@@ -1,7 +1,7 @@
 // The Colors group: palette tiles, the accent colour field with its label, and the notes.
+import { settingsToChange } from '../../../document/tree.js';
 import { isHexColour, readColour } from '../../../document/colour.js';
 import { siteSettings } from '../../../document/settings.js';
-import { isPlainObject } from '../../../document/values.js';
 import { edit, editInStep } from '../../edit.js';
 import { state, view } from '../../state.js';
 import { readAccent } from '../../../document/looks/colours.js';
@@ -67,9 +67,9 @@ defineFields({
       const value = control.value.toLowerCase();
       if (!isHexColour(value)) return;
       const changed = editInStep((doc) => {
-        if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
-        if (doc.site.settings.accent === value) return false;
-        doc.site.settings.accent = value;
+        const settings = settingsToChange(doc);
+        if (settings.accent === value) return false;
+        settings.accent = value;
         return true;
       });
       if (changed !== false) refreshAfterAccent(control.closest('#propBody'));

@@ -1,5 +1,5 @@
 // The Fonts group: the pair tiles, the heading and body lists drawn in their own fonts, the notes.
-import { isPlainObject } from '../../../document/values.js';
+import { settingsToChange } from '../../../document/tree.js';
 import { siteSettings } from '../../../document/settings.js';
 import { edit } from '../../edit.js';
 import { state } from '../../state.js';
@@ -58,8 +58,7 @@ export function fontsGroupBody(doc) {
 // Store a heading and body font as the site fonts; false when they are the site fonts already.
 function setSiteFonts(heading, body) {
   return edit((doc) => {
-    if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
-    const settings = doc.site.settings;
+    const settings = settingsToChange(doc);
     const now = siteFonts(settings);
     const next = siteFonts({ fonts: { heading, body } });
     if (next.heading === now.heading && next.body === now.body) return false;
@@ -77,6 +76,6 @@ defineClicks('data-fontpair', (control, id) => {
 const shownFonts = () => siteFonts(siteSettings(state.doc));
 
 defineFields({
-  headfont: { change: (control) => setSiteFonts(control.value, shownFonts().body) },
-  bodyfont: { change: (control) => setSiteFonts(shownFonts().heading, control.value) },
+  headfont: { discrete: true, change: (control) => setSiteFonts(control.value, shownFonts().body) },
+  bodyfont: { discrete: true, change: (control) => setSiteFonts(shownFonts().heading, control.value) },
 });

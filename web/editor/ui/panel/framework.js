@@ -1,32 +1,19 @@
 // The panel's one set of listeners on its container, and the tables of what each control does.
 // Controls are found by `data-field` (edits) and `data-action` (acts); both tables are filled
 // by the panel modules, so a rebuilt body needs no re-wiring.
-import { closeStep, openStep } from '../../edit.js';
-import { dropSnapshot } from '../../project/history.js';
-import { state, view } from '../../state.js';
+import { dropEmptyStep, handStepTo, openStepFor } from '../../edit.js';
+import { view } from '../../state.js';
 import { openGroups } from './view-state.js';
-
-// Keys whose controls take a snapshot of their own on each change, instead of the step their focus opens.
-const DISCRETE = new Set([
-  'bgtype', 'linkkind', 'navon', 'navsticky', 'navbg', 'navbtnon', 'headfont', 'bodyfont', 'font', 'navnamefont',
-  'navlinkfont', 'navlogofile', 'navlogomode', 'navlogosize', 'faviconfile', 'sharemode', 'sharefile', 'textcolor',
-  'wordcolor', 'ovcolor', 'linkpage', 'movetopage', 'sectype', 'iconcolor', 'socialcolor', 'socialbottom', 'btncolor',
-  'btnfont', 'btnsize', 'btnoutline', 'btnowncolor', 'ownshape', 'ownfont', 'ownsize', 'ownoutline', 'linkcolor',
-  'linkdark', 'linkline', 'linkowncolor', 'ownline', 'ownweight', 'navlinksize', 'navlinkline', 'navlinkcolor',
-  'navnamesize', 'navnamebold', 'navnamecolor',
-  // The page rows and menu ticks keep one step per page or tick; row alignment writes through its operation.
-  'pagename', 'pageplace', 'pagedesc', 'menutick', 'rowalign',
-]);
 
 const fields = new Map();
 // Keys that mean different things in different panels ("align", "padding"): handlers with the test of when they apply.
 const scopedFields = new Map();
 const actions = new Map();
 const clickAttributes = new Map();
-let stepControl = null;
 
-/// Add the `data-field` keys a panel module edits: { key: { input(control), change(control) } }; with `applies`,
+/// Add the `data-field` keys a panel module edits: { key: { input(control), change(control), discrete } }; with `applies`,
 /// they serve only while applies() is true (the selected element's type), ahead of the keys defined without it.
+/// A `discrete` field opens no step when focused: each change takes its own undo step (or one its operation names).
 export function defineFields(table, applies = null) {
   for (const [key, handlers] of Object.entries(table)) {
     if (applies) scopedFields.set(key, [...(scopedFields.get(key) ?? []), { applies, handlers }]);
@@ -44,30 +31,19 @@ export function defineClicks(attribute, handler) {
   clickAttributes.set(attribute, handler);
 }
 
-/// Tell whether a control takes its own snapshot on change rather than opening a step when focused.
-export function isDiscrete(control) {
-  return DISCRETE.has(control.dataset.field) || control.type === 'checkbox' || control.type === 'file';
+// Check boxes and file choosers change at once; other fields say so by being discrete.
+function isDiscrete(control) {
+  return handlersOf(control)?.discrete === true || control.type === 'checkbox' || control.type === 'file';
 }
 
 function onFocusIn(event) {
   const control = event.target;
   if (!control.matches('input[data-field], select[data-field], textarea[data-field]') || isDiscrete(control)) return;
-  if (state.openStep && stepControl === control) return;
-  if (state.openStep) {
-    // The step of another field or control ends here; one that changed nothing leaves no undo step behind.
-    dropSnapshot();
-    closeStep();
-  }
-  openStep();
-  stepControl = control;
+  openStepFor(control);
 }
 
 function onFocusOut(event) {
-  if (event.target !== stepControl || !state.openStep) return;
-  if (dropSnapshot()) {
-    closeStep();
-    stepControl = null;
-  }
+  dropEmptyStep(event.target);
 }
 
 function onPointerDown(event) {
@@ -96,21 +72,19 @@ function onClick(event) {
   }
 }
 
-function handlerOf(event) {
-  const control = event.target.closest('[data-field]');
-  if (!control) return null;
+function handlersOf(control) {
   const key = control.dataset.field;
-  return { control, handlers: scopedFields.get(key)?.find((entry) => entry.applies())?.handlers ?? fields.get(key) };
+  return scopedFields.get(key)?.find((entry) => entry.applies())?.handlers ?? fields.get(key);
 }
 
 function onInput(event) {
-  const found = handlerOf(event);
-  if (found?.handlers?.input) found.handlers.input(found.control, event);
+  const control = event.target.closest('[data-field]');
+  if (control) handlersOf(control)?.input?.(control, event);
 }
 
 function onChange(event) {
-  const found = handlerOf(event);
-  if (found?.handlers?.change) found.handlers.change(found.control, event);
+  const control = event.target.closest('[data-field]');
+  if (control) handlersOf(control)?.change?.(control, event);
 }
 
 function toggleGroup(key, open) {
@@ -126,14 +100,9 @@ export function openGroup(key) {
 
 /// Give the open step to a control and focus it, so that typing there joins the change just made.
 export function focusInStep(control) {
-  stepControl = control;
+  handStepTo(control);
   control.focus();
   control.select?.();
-}
-
-/// Forget which field opened the step, as the body it lived in is replaced.
-export function forgetStepControl() {
-  stepControl = null;
 }
 
 /// Listen on the panel's container once: pointer down, click, focus in and out, input, change.

@@ -1,13 +1,14 @@
 // The link fields of one link item: a button's picked button, a picture (with "No link") or the
-// menu bar's button. The panels put the markup in; the writers here find their item again from
-// the selection (linkTarget), so every panel that shows the fields gets the same behaviour.
+// menu bar's button. The panels put the markup in; the writers here name their item from the
+// selection before each change and find it again in the document, so every panel that shows the
+// fields gets the same behaviour.
 import { escapeHtml } from '../../../document/escape.js';
 import {
   LINK_KINDS, buildLink, guessLinkKind, hasLink, linkKindOf, phoneDisplay, readLink,
 } from '../../../document/links.js';
 import { buttonItemsOf, findElement, pageList } from '../../../document/tree.js';
-import { isPlainObject } from '../../../document/values.js';
-import { closeStep, edit, editInStep, markChanged, openStep } from '../../edit.js';
+import { isPlainObject, objectOrEmpty, objectToChange } from '../../../document/values.js';
+import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
 import { contactIcon, contactIconLabel } from '../../../document/looks/contact-icons.js';
 import { linkPlace, pageEntries, placeEntries } from '../link-places.js';
@@ -27,25 +28,47 @@ const KINDS = {
 const WITH_ICON = new Set(['phone', 'whatsapp', 'email', 'directions']);
 const LIVE_NOTES = { whatsapp: 'waNote', directions: 'mapNote' };
 
-/// Find the link item the link fields write, from the selection: the menu bar's button, a picture's props or the
-/// picked button of a button element; { item, image, button } or null when the selection holds none.
-export function linkTarget(doc = state.doc) {
-  const { selection } = state;
-  if (selection?.kind === 'menu') {
+// Name the link item the selection shows: { menu: true } for the menu bar's button, else the element by its page
+// and id with the picked button's index; null when the selection holds no link item.
+function linkAddress() {
+  const { selection, pickedButton } = state;
+  if (selection?.kind === 'menu') return { menu: true };
+  if (selection?.kind !== 'element') return null;
+  const index = pickedButton?.id === selection.id && Number.isInteger(pickedButton.index) ? pickedButton.index : 0;
+  return { pageId: state.pageId, id: selection.id, index };
+}
+
+// Find the link item at an address: { item, image, button } or null. A picture without props reads as one without a
+// link; `toChange` (inside a change) gives it props first.
+function linkItemAt(doc, address, toChange = false) {
+  if (address?.menu) {
     const button = doc?.site?.settings?.nav?.button;
     return isPlainObject(button) ? { item: button, image: false, button: true } : null;
   }
-  if (selection?.kind !== 'element') return null;
-  const element = findElement(doc, state.pageId, selection.id)?.element;
+  const element = address ? findElement(doc, address.pageId, address.id)?.element : null;
   if (element?.type === 'image') {
-    if (!isPlainObject(element.props)) element.props = {};
-    return { item: element.props, image: true, button: false };
+    return { item: toChange ? objectToChange(element, 'props') : objectOrEmpty(element.props), image: true, button: false };
   }
   if (element?.type !== 'button') return null;
   const items = buttonItemsOf(element.props);
-  const picked = state.pickedButton?.id === element.id && Number.isInteger(state.pickedButton.index) ? state.pickedButton.index : 0;
-  const item = items[Math.min(Math.max(picked, 0), items.length - 1)];
+  const item = items[Math.min(Math.max(address.index, 0), items.length - 1)];
   return isPlainObject(item) ? { item, image: false, button: true } : null;
+}
+
+/// Find the link item the link fields show, from the selection: the menu bar's button, a picture's props or the
+/// picked button of a button element; { item, image, button } or null when the selection holds none.
+export function linkTarget(doc = state.doc) {
+  return linkItemAt(doc, linkAddress());
+}
+
+// Make a change of the selection's link item as one transaction: `write(item)` returns false when nothing changed.
+function changeItem(write, how, options) {
+  const address = linkAddress();
+  if (!linkItemAt(state.doc, address)) return false;
+  return how((doc) => {
+    const target = linkItemAt(doc, address, true);
+    return target ? write(target.item) : false;
+  }, options);
 }
 
 /// Write the WhatsApp note for a stored link: the chat's number, a warning without a country code, or how to type one.
@@ -117,86 +140,75 @@ export function linkFieldsMarkup(target, { image = false, button = false } = {})
   return html;
 }
 
-// A discrete change of the link item: one snapshot, a step left open for the typing that follows, marked and rebuilt.
+// A discrete change of the link item, with the step left open for the typing that follows.
 function changeKind(kind) {
   const target = linkTarget();
   if (!target || kind === shownKind(target.item, target.image)) return;
   if (kind === 'none' && !(target.image && hasLink(target.item))) return;
   if (kind !== 'none' && !LINK_KINDS.includes(kind)) return;
-  closeStep();
-  openStep();
-  const { item } = linkTarget();
-  if (kind === 'none') {
-    delete item.link;
-    delete item.linkKind;
-    delete item.openInNewTab;
-  } else {
+  changeItem((item) => {
+    if (kind === 'none') {
+      delete item.link;
+      delete item.linkKind;
+      delete item.openInNewTab;
+      return true;
+    }
     const oldKind = linkKindOf(item);
     const carries = ![oldKind, kind].some((k) => k === 'section' || k === 'directions');
     item.link = buildLink(kind, carries ? readLink(item.link, oldKind) : '');
     item.linkKind = kind;
     if (kind !== 'web') item.openInNewTab = false;
-  }
-  markChanged();
+    return true;
+  }, edit, { stepAfter: true });
 }
 
-// Typing a value: the link is built live, and the notes that read it follow without a rebuild.
+// The notes that read a typed link follow it without a rebuild.
+function refreshLinkNotes(kind, link) {
+  const shown = LIVE_NOTES[kind] && document.getElementById(LIVE_NOTES[kind]);
+  if (shown) shown.outerHTML = KINDS[kind].note(link);
+}
+
+const storeLink = (link) => (item) => {
+  if (item.link === link) return false;
+  item.link = link;
+  return true;
+};
+
+// Typing a value: the link is built live, joining the step the field's focus opened.
 function typeValue(control) {
   const kind = linkTarget() ? linkKindOf(linkTarget().item) : null;
   if (!kind) return;
   const link = buildLink(kind, control.value);
-  const changed = editInStep(() => {
-    const { item } = linkTarget();
-    if (item.link === link) return false;
-    item.link = link;
-    return true;
-  });
-  if (changed === false || !LIVE_NOTES[kind]) return;
-  const shown = document.getElementById(LIVE_NOTES[kind]);
-  if (shown) shown.outerHTML = KINDS[kind].note(link);
+  if (changeItem(storeLink(link), editInStep) !== false) refreshLinkNotes(kind, link);
 }
 
 // Choosing a place from the section list: joins the step its focus opened, and rebuilds.
 function choosePlace(control) {
-  const value = control.value;
-  if (!linkTarget() || !value) return;
-  editInStep(() => {
-    const { item } = linkTarget();
-    if (item.link === value) return false;
-    item.link = value;
-    return true;
-  }, { panel: true });
+  if (control.value) changeItem(storeLink(control.value), editInStep, { panel: true });
 }
 
 function choosePage(control) {
   const page = pageList(state.doc).find((candidate) => candidate.id === control.value);
-  if (!page || !linkTarget()) return;
-  edit(() => {
-    const { item } = linkTarget();
+  if (!page) return;
+  changeItem((item) => {
     if (item.link === 'page:' + page.id && item.linkKind === 'section') return false;
     item.link = 'page:' + page.id;
     item.linkKind = 'section';
     return true;
-  });
-  closeStep();
+  }, edit);
 }
 
 function tick(write) {
-  return {
-    change(control) {
-      if (!linkTarget()) return;
-      edit(() => write(linkTarget().item, control.checked));
-    },
-  };
+  return { change: (control) => changeItem((item) => write(item, control.checked), edit) };
 }
 
 defineFields({
-  linkkind: { change: (control) => changeKind(control.value) },
+  linkkind: { discrete: true, change: (control) => changeKind(control.value) },
   linkvalue: {
     input: (control) => (control.tagName === 'SELECT' ? undefined : typeValue(control)),
     change: (control) => (control.tagName === 'SELECT' ? choosePlace(control) : undefined),
   },
-  linkpage: { change: choosePage },
+  linkpage: { discrete: true, change: choosePage },
   newtab: tick((item, checked) => {
     if ((item.openInNewTab === true) === checked) return false;
     item.openInNewTab = checked;

@@ -1,8 +1,8 @@
 // The link panel, shown while a link in a text counts as selected: the link's words and where it
 // goes, changing and removing it, its own look, and the look of every link in text on the website.
+import { settingsToChange } from '../../../document/tree.js';
 import { readColour } from '../../../document/colour.js';
 import { siteSettings } from '../../../document/settings.js';
-import { isPlainObject } from '../../../document/values.js';
 import { edit } from '../../edit.js';
 import { state, view } from '../../state.js';
 import { readAccent } from '../../../document/looks/colours.js';
@@ -100,14 +100,14 @@ defineActions({
 });
 
 defineFields({
-  ownline: { change: (control) => changeOwnLook({ line: UNDERLINES.some(([id]) => id === control.value) ? control.value : '' }) },
-  ownweight: { change: (control) => changeOwnLook({ weight: control.value === 'bold' ? 'bold' : '' }) },
+  ownline: { discrete: true, change: (control) => changeOwnLook({ line: UNDERLINES.some(([id]) => id === control.value) ? control.value : '' }) },
+  ownweight: { discrete: true, change: (control) => changeOwnLook({ weight: control.value === 'bold' ? 'bold' : '' }) },
   linkline: {
+    discrete: true,
     change(control) {
       const line = readUnderline(control.value).id;
       edit((doc) => {
-        if (!isPlainObject(doc.site.settings)) doc.site.settings = {};
-        const settings = doc.site.settings;
+        const settings = settingsToChange(doc);
         if (readUnderline(settings.linkUnderline).id === line) return false;
         if (line === 'always') delete settings.linkUnderline;
         else settings.linkUnderline = line;

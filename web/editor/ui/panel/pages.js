@@ -2,6 +2,7 @@
 import { siteSettings } from '../../../document/settings.js';
 import { pageList } from '../../../document/tree.js';
 import { addPage, copyPage, movePage, renamePage, setPageDescription, showPage, useSiteDescription } from '../../project/pages.js';
+import { whenHistoryTravels } from '../../project/undo.js';
 import { state, view } from '../../state.js';
 import { pageDescriptionNote } from '../../../render/head/panel-notes.js';
 import { trimmedText } from '../../../render/head/titles.js';
@@ -13,8 +14,9 @@ import { actionButton, note, text } from './markup.js';
 
 const NAME_LIMIT = 80;
 const DESCRIPTION_LIMIT = 160;
-// The notes of the last page operation (footer shared, menu ticks), shown until the next one.
+// The notes of the last page operation (footer shared, menu ticks), shown until the next one or an undo or redo.
 let operationNotes = '';
+whenHistoryTravels(() => { operationNotes = ''; });
 
 const typed = (value) => (typeof value === 'string' ? value : '');
 
@@ -112,8 +114,10 @@ defineActions({
   'use-site-desc': (control) => useSiteDescription(control.dataset.pageId),
 });
 
+// The page rows open no step on focus: their operations keep one step per page by name.
 defineFields({
   pagename: {
+    discrete: true,
     input(control) {
       renamePage(control.dataset.pageId, control.value);
       refreshPageNotes(control.closest('#propBody'), state.doc);
@@ -121,10 +125,11 @@ defineFields({
     },
   },
   pagedesc: {
+    discrete: true,
     input(control) {
       setPageDescription(control.dataset.pageId, control.value);
       refreshPageNotes(control.closest('#propBody'), state.doc);
     },
   },
-  pageplace: { change: (control) => movePage(control.dataset.pageId, control.value) },
+  pageplace: { discrete: true, change: (control) => movePage(control.dataset.pageId, control.value) },
 });

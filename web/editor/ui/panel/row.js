@@ -20,6 +20,7 @@ const selectedRow = () => (state.selection?.kind === 'row' ? state.selection.id 
 
 defineFields({
   rowalign: {
+    discrete: true,
     change(control) {
       if (ROW_ALIGNS.some((row) => row.id === control.value) && selectedRow()) setRowAlign(selectedRow(), control.value);
     },

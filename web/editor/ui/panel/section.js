@@ -62,14 +62,15 @@ export function sectionPanel(doc) {
 }
 
 const selectedId = () => (state.selection?.kind === 'section' ? state.selection.id : null);
-const selectedSection = (doc) => findSectionOnPage(doc, state.pageId, selectedId())?.section ?? null;
 
-// A plain list of the section panel, written in the step the list's focus opened.
+// A plain list of the section panel, written in the step the list's focus opened to the section named before it.
 function sectionList(write) {
   return {
     input(control) {
+      const { pageId } = state;
+      const id = selectedId();
       editInStep((doc) => {
-        const section = selectedSection(doc);
+        const section = findSectionOnPage(doc, pageId, id)?.section;
         return section ? write(section, control.value) : false;
       });
     },
@@ -85,8 +86,9 @@ defineFields({
     else section.padding = value;
     return true;
   }),
-  sectype: { change: (control) => setSectionKind(selectedId(), control.value) },
+  sectype: { discrete: true, change: (control) => setSectionKind(selectedId(), control.value) },
   movetopage: {
+    discrete: true,
     change(control) {
       if (!control.value) return;
       const result = moveSectionToPage(selectedId(), control.value);

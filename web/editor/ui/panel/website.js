@@ -1,8 +1,7 @@
 // The Website group: name, description, language, tab icon, the share card and the address.
 import { readPicture, readRasterPicture } from '../../../document/pictures.js';
 import { siteSettings } from '../../../document/settings.js';
-import { pageList } from '../../../document/tree.js';
-import { isPlainObject } from '../../../document/values.js';
+import { pageList, settingsToChange } from '../../../document/tree.js';
 import { edit, editInStep } from '../../edit.js';
 import { state } from '../../state.js';
 import { PICTURE_NOTES, storeSharePicture, storeTabIcon, takeChosenFile } from '../../pictures/store.js';
@@ -17,7 +16,6 @@ import { EXAMPLE_ADDRESS, addressNote, shareCardMarkup, shareNote } from './shar
 const DESCRIPTION_LIMIT = 160;
 const SHARE_MODES = [['auto', 'First photo on home page'], ['own', 'A picture of your own'], ['none', 'No picture']];
 
-const settingsOf = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
 const typed = (value) => (typeof value === 'string' ? value : '');
 
 function descriptionNote(doc) {
@@ -89,7 +87,7 @@ export function refreshWebsiteNotes(root, doc) {
 function typedSetting(write) {
   return {
     input(control) {
-      editInStep((doc) => write(settingsOf(doc), control.value));
+      editInStep((doc) => write(settingsToChange(doc), control.value));
       refreshWebsiteNotes(control.closest('#propBody'), state.doc);
     },
   };
@@ -120,12 +118,13 @@ defineFields({
     else settings.lang = value;
     return true;
   }),
-  faviconfile: { change: (control) => takeChosenFile(control, storeTabIcon) },
-  sharefile: { change: (control) => takeChosenFile(control, storeSharePicture) },
+  faviconfile: { discrete: true, change: (control) => takeChosenFile(control, storeTabIcon) },
+  sharefile: { discrete: true, change: (control) => takeChosenFile(control, storeSharePicture) },
   sharemode: {
+    discrete: true,
     change(control) {
       edit((doc) => {
-        const settings = settingsOf(doc);
+        const settings = settingsToChange(doc);
         const value = SHARE_MODES.some(([mode]) => mode === control.value) ? control.value : 'auto';
         if ((settings.shareMode ?? 'auto') === value) return false;
         if (value === 'auto') delete settings.shareMode;
@@ -138,7 +137,7 @@ defineFields({
 
 defineActions({
   'clear-favicon': () => edit((doc) => {
-    const settings = settingsOf(doc);
+    const settings = settingsToChange(doc);
     if (!('favicon' in settings)) return false;
     delete settings.favicon;
     return true;

@@ -1,7 +1,8 @@
 // "This button only": the own look of the picked button, over the site's button settings.
 import { readColour } from '../../../../document/colour.js';
 import { siteSettings } from '../../../../document/settings.js';
-import { isPlainObject } from '../../../../document/values.js';
+import { buttonItemsOf } from '../../../../document/tree.js';
+import { isPlainObject, objectToChange } from '../../../../document/values.js';
 import { edit } from '../../../edit.js';
 import { state, view } from '../../../state.js';
 import { FONTS, fontById } from '../../../../document/looks/font-list.js';
@@ -16,7 +17,7 @@ import { fontChoices, fontSelect } from '../fonts.js';
 import { defineActions, defineFields } from '../framework.js';
 import { actionButton, field, heading, note, options } from '../markup.js';
 import { ownLookOpen } from '../view-state.js';
-import { pickedIndex, pickedItem } from './picked-button.js';
+import { editPickedButton, pickedIndex, pickedItem } from './picked-button.js';
 import { selectedOfType } from './target.js';
 
 const SAME = 'Same as other buttons';
@@ -73,15 +74,10 @@ function writeMember(item, member, value) {
 function changeMember(key, value) {
   const { member, valid } = MEMBERS[key];
   if (value !== '' && !valid(value)) return;
-  edit(() => {
-    const item = pickedItem();
-    if (!item || !writeMember(item, member, value)) return false;
-    markOpen();
-    return true;
-  });
+  editPickedButton((item) => writeMember(item, member, value), edit, { after: markOpen });
 }
 
-defineFields(Object.fromEntries(Object.keys(MEMBERS).map((key) => [key, { change: (control) => changeMember(key, control.value) }])));
+defineFields(Object.fromEntries(Object.keys(MEMBERS).map((key) => [key, { discrete: true, change: (control) => changeMember(key, control.value) }])));
 
 defineColourTarget('btnowncolor', {
   current: () => {
@@ -89,7 +85,8 @@ defineColourTarget('btnowncolor', {
     return item ? readButtonLook(item)?.color ?? '' : null;
   },
   write: (doc, value) => {
-    const item = pickedItem();
+    const found = selectedOfType('button');
+    const item = found && buttonItemsOf(objectToChange(found.element, 'props'))[pickedIndex()];
     const colour = readColour(value).slice(0, 7);
     if (!item || (value !== '' && !colour) || !writeMember(item, 'color', colour)) return false;
     markOpen();
@@ -110,8 +107,8 @@ defineActions({
     ownLookOpen.index = -1;
     const item = pickedItem();
     if (item && 'look' in item) {
-      edit(() => {
-        delete pickedItem().look;
+      editPickedButton((picked) => {
+        delete picked.look;
         return true;
       });
     } else {

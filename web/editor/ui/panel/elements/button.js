@@ -3,7 +3,6 @@
 import { appendButton, removeButtonAt } from '../../../../document/button-items.js';
 import { buttonItemsOf } from '../../../../document/tree.js';
 import { closeStep, edit, editInStep } from '../../../edit.js';
-import { dropSnapshot } from '../../../project/history.js';
 import { state, view } from '../../../state.js';
 import { BUTTON_STYLES, readButtonStyle } from '../../../../document/looks/buttons.js';
 import { BLOCK_ALIGNS, readButtonAlign } from '../../../../document/looks/layout.js';
@@ -12,9 +11,9 @@ import { linkFieldsMarkup } from '../link-fields.js';
 import { actionButton, checkField, field, note, select, text, textInput } from '../markup.js';
 import { ownLookMarkup } from './button-look.js';
 import { everyButtonMarkup } from './every-button.js';
-import { pickButton, pickedIndex, pickedItem } from './picked-button.js';
+import { editPickedButton, pickButton, pickedIndex, pickedItem } from './picked-button.js';
 import { commonTail } from './tail.js';
-import { defineElementFields, listWriter, propsOfType, selectedOfType, storeChoice } from './target.js';
+import { defineElementFields, editElement, listWriter, selectedOfType, storeChoice } from './target.js';
 
 const pairsOf = (table) => table.map(({ id, name }) => [id, name]);
 const chipLabel = (item, index) => (typeof item.text === 'string' && item.text.trim()) || `Button ${index + 1}`;
@@ -61,26 +60,21 @@ function showChipWords(index, item) {
   chipNode.title = chipLabel(item, index);
 }
 
-const styleWriter = listWriter('button', (props, value) => {
-  const item = pickedItem();
-  return Boolean(item) && BUTTON_STYLES.some((row) => row.id === value) && storeChoice(item, 'style', value, 'primary');
-});
-
 defineElementFields('button', {
   text: {
     input(control) {
-      const changed = editInStep(() => {
-        const item = pickedItem();
-        if (!item || item.text === control.value) return false;
+      const changed = editPickedButton((item) => {
+        if (item.text === control.value) return false;
         item.text = control.value;
         return true;
-      });
+      }, editInStep);
       if (changed !== false) showChipWords(pickedIndex(), pickedItem());
     },
   },
   style: {
     input(control) {
-      if (styleWriter.input(control) === false) return;
+      const { value } = control;
+      if (!BUTTON_STYLES.some((row) => row.id === value) || editPickedButton((item) => storeChoice(item, 'style', value, 'primary'), editInStep) === false) return;
       const found = selectedOfType('button');
       const own = document.getElementById('btnOwn');
       if (found && own) own.innerHTML = ownLookMarkup(state.doc, found, pickedItem());
@@ -89,9 +83,8 @@ defineElementFields('button', {
   align: listWriter('button', (props, value) => BLOCK_ALIGNS.some((row) => row.id === value) && storeChoice(props, 'align', value, 'left')),
   phonefull: {
     change(control) {
-      edit(() => {
-        const props = propsOfType('button');
-        if (!props || (props.phoneFull === true) === control.checked) return false;
+      editElement('button', (props) => {
+        if ((props.phoneFull === true) === control.checked) return false;
         if (control.checked) props.phoneFull = true;
         else delete props.phoneFull;
         return true;
@@ -108,32 +101,19 @@ defineActions({
     view.rebuildPanel();
   },
   'btn-add': () => {
-    if (!selectedOfType('button')) return;
-    view.endInPlaceEdit();
-    closeStep();
-    const added = editInStep(() => {
-      const props = propsOfType('button');
-      const index = props ? appendButton(props) : -1;
-      if (index < 0) return false;
-      pickButton(index);
-      return true;
-    }, { panel: true });
-    if (added === false) {
-      dropSnapshot();
-      closeStep();
-      return;
-    }
     // The step stays open: the new button's words typed next belong to the adding.
+    const added = editElement('button', (props) => {
+      const index = appendButton(props);
+      return index < 0 ? false : index;
+    }, edit, { stepAfter: true, after: pickButton });
     const words = document.querySelector('#propBody [data-field="text"]');
-    if (words) focusInStep(words);
+    if (added !== false && words) focusInStep(words);
   },
   'btn-remove': () => {
-    edit(() => {
-      const props = propsOfType('button');
-      const index = props ? removeButtonAt(props, pickedIndex()) : -1;
-      if (index < 0) return false;
-      pickButton(index);
-      return true;
-    });
+    const index = pickedIndex();
+    editElement('button', (props) => {
+      const left = removeButtonAt(props, index);
+      return left < 0 ? false : left;
+    }, edit, { after: pickButton });
   },
 });

@@ -1,8 +1,7 @@
 // "Every button on your website": the site's button shape, colour, font, size and outline.
 import { readColour } from '../../../../document/colour.js';
 import { siteSettings } from '../../../../document/settings.js';
-import { buttonItems } from '../../../../document/tree.js';
-import { isPlainObject } from '../../../../document/values.js';
+import { buttonItems, settingsToChange } from '../../../../document/tree.js';
 import { edit } from '../../../edit.js';
 import { state } from '../../../state.js';
 import { FONTS, fontById } from '../../../../document/looks/font-list.js';
@@ -19,8 +18,6 @@ import { field, heading, note, select, text } from '../markup.js';
 import { storeChoice } from './target.js';
 
 const pairsOf = (table) => table.map(({ id, name }) => [id, name]);
-const settingsOf = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
-
 function shapeTile(shape, settings, current) {
   const look = `background:${buttonColor(settings)};color:${buttonInk(settings)};border-radius:${shape.demoRadius};font-family:${fontStack(buttonFont(settings))}`;
   return `<button type="button" class="shapeTile btnShapeTile" data-btnshape="${shape.id}" aria-pressed="${shape.id === current}" title="${shape.name}">`
@@ -56,7 +53,7 @@ function writeButtonText(root) {
   const size = readButtonSize(value('btnsize')).id;
   const outline = readButtonOutline(value('btnoutline')).id;
   edit((doc) => {
-    const settings = settingsOf(doc);
+    const settings = settingsToChange(doc);
     const changed = [
       storeChoice(settings, 'buttonFont', font, ''),
       storeChoice(settings, 'buttonSize', size, 'normal'),
@@ -66,10 +63,10 @@ function writeButtonText(root) {
   });
 }
 
-const onChange = { change: (control) => writeButtonText(control.closest('#btnShared')) };
+const onChange = { discrete: true, change: (control) => writeButtonText(control.closest('#btnShared')) };
 defineFields({ btnfont: onChange, btnsize: onChange, btnoutline: onChange });
 
 defineClicks('data-btnshape', (control, shape) => {
   if (!BUTTON_SHAPES.some((row) => row.id === shape) || readButtonShape(siteSettings(state.doc).buttonShape).id === shape) return;
-  edit((doc) => storeChoice(settingsOf(doc), 'buttonShape', shape, 'rounded'));
+  edit((doc) => storeChoice(settingsToChange(doc), 'buttonShape', shape, 'rounded'));
 });

@@ -1,11 +1,11 @@
 // The foot of every element panel: where the block sits in its row, copy and delete.
 import { placeBlock } from '../../../../document/block-place.js';
 import { readBlockPlace } from '../../../../document/elements.js';
+import { findElement } from '../../../../document/tree.js';
 import { editInStep } from '../../../edit.js';
 import { deleteElement, duplicateElement } from '../../../project/elements.js';
 import { state } from '../../../state.js';
 import { BLOCK_PLACES } from '../../../../document/looks/layout.js';
-import { selectedElement } from '../../select.js';
 import { defineActions, defineFields } from '../framework.js';
 import { actionButton, field, note, select } from '../markup.js';
 
@@ -35,8 +35,10 @@ const selectedId = () => (state.selection?.kind === 'element' ? state.selection.
 defineFields({
   blockplace: {
     input(control) {
-      editInStep(() => {
-        const found = selectedElement();
+      const { pageId } = state;
+      const id = selectedId();
+      editInStep((doc) => {
+        const found = findElement(doc, pageId, id);
         return found && !found.card && found.element.type !== 'spacer' ? placeBlock(found.element, control.value) : false;
       });
     },

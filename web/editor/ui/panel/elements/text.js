@@ -72,6 +72,12 @@ export function textPanel(doc, found) {
     + copyAndDelete(found);
 }
 
+// The note on justified text shows while the text is justified.
+function showJustifyNote(root, props) {
+  const justifyNote = root.querySelector('#justifyNote');
+  if (justifyNote && props) justifyNote.hidden = readTextAlign(props).id !== 'justify';
+}
+
 // After a change of style, the lists and notes that depend on it follow without a rebuild.
 function showVariant(root, props) {
   const variant = readVariant(props).id;
@@ -79,7 +85,7 @@ function showVariant(root, props) {
   const alignList = root.querySelector('[data-field="align"]');
   alignList.innerHTML = options(pairsOf(alignsFor(variant)), align);
   alignList.value = align;
-  root.querySelector('#justifyNote').hidden = align !== 'justify';
+  showJustifyNote(root, props);
   const sizeList = root.querySelector('[data-field="textsize"]');
   sizeList.innerHTML = options(pairsOf(sizesFor(variant)), readTextSize(props).id);
   root.querySelector('#textSizeNote').textContent = textSizeNote(variant);
@@ -95,23 +101,26 @@ const inHero = (found) => sectionType(found.section) === 'hero';
 
 const variantWriter = listWriter('text', (props, value, found) => TEXT_VARIANTS.some((row) => row.id === value)
   && switchVariant(props, value, inHero(found)));
+const alignWriter = listWriter('text', (props, value) => alignsFor(readVariant(props).id).some((row) => row.id === value)
+  && storeChoice(props, 'align', value, 'left'));
 
 defineElementFields('text', {
   variant: {
     input(control) {
-      const props = propsOfType('text');
-      if (variantWriter.input(control) !== false && props) showVariant(control.closest('#propBody'), props);
+      if (variantWriter.input(control) !== false) showVariant(control.closest('#propBody'), propsOfType('text'));
     },
   },
-  align: listWriter('text', (props, value) => {
-    if (!alignsFor(readVariant(props).id).some((row) => row.id === value)) return false;
-    document.getElementById('justifyNote')?.toggleAttribute('hidden', value !== 'justify');
-    return storeChoice(props, 'align', value, 'left');
-  }),
+  align: {
+    input(control) {
+      alignWriter.input(control);
+      showJustifyNote(control.closest('#propBody'), propsOfType('text'));
+    },
+  },
   textsize: listWriter('text', (props, value) => sizesFor(readVariant(props).id).some((row) => row.id === value)
     && storeChoice(props, 'textSize', value, 'normal')),
   textwidth: listWriter('text', (props, value) => TEXT_WIDTHS.some((row) => row.id === value) && storeChoice(props, 'textWidth', value, 'full')),
   font: {
+    discrete: true,
     change(control) {
       editElement('text', (props) => (control.value === '' || fontById(control.value)) && storeChoice(props, 'font', control.value, ''));
     },

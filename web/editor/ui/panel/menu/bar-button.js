@@ -29,6 +29,7 @@ export function barButtonPart(nav) {
 
 defineFields({
   navbtnon: {
+    discrete: true,
     change(control) {
       editNav((nav) => {
         if ((isPlainObject(nav.button) && nav.button.show === true) === control.checked) return false;

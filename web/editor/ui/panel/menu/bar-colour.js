@@ -33,6 +33,7 @@ export function barColourPart(doc, nav) {
 
 defineFields({
   navbg: {
+    discrete: true,
     change(control) {
       const value = BACKGROUNDS.some(([id]) => id === control.value) ? control.value : 'white';
       editNav((nav, doc) => {

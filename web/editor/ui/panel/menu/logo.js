@@ -36,7 +36,7 @@ export function logoPart(doc, nav) {
 }
 
 defineFields({
-  navlogofile: { change: (control) => takeChosenFile(control, storeLogo) },
+  navlogofile: { discrete: true, change: (control) => takeChosenFile(control, storeLogo) },
   navlogomode: choiceField('logoMode', ['both', 'only'], 'both', logoMode),
   navlogosize: choiceField('logoSize', ['small', 'medium', 'large'], 'medium', navLogoSize),
 });

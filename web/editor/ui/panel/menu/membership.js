@@ -2,7 +2,7 @@
 import { SECTION_TYPES } from '../../../../document/enums.js';
 import { sectionName } from '../../../../document/sections.js';
 import { findSection, pageList, sectionsOf, sharedFooter } from '../../../../document/tree.js';
-import { editInStep, leaveStepOpen } from '../../../edit.js';
+import { editInStep } from '../../../edit.js';
 import { setPageInMenu, setSectionInMenu } from '../../../project/menu.js';
 import { menuCount } from '../../../project/menu-ticks.js';
 import { state, view } from '../../../state.js';
@@ -82,8 +82,8 @@ defineFields({
   menutick: {
     change(control) {
       const { navpage: pageId, navsec: sectionId } = control.dataset;
-      const changed = pageId !== undefined ? setPageInMenu(pageId, control.checked) : setSectionInMenu(sectionId, control.checked);
-      if (changed !== false) leaveStepOpen();
+      if (pageId !== undefined) setPageInMenu(pageId, control.checked, { stepAfter: true });
+      else setSectionInMenu(sectionId, control.checked, { stepAfter: true });
     },
   },
   menulabel: {

@@ -33,6 +33,7 @@ export function writeChoice(nav, key, value, { current, fallback }) {
 /// written with writeChoice against `read(nav)`.
 export function choiceField(key, values, fallback, read) {
   return {
+    discrete: true,
     change(control) {
       const value = values.includes(control.value) ? control.value : fallback;
       editNav((nav) => writeChoice(nav, key, value, { current: read(nav), fallback }));

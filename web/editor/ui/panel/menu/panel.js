@@ -2,7 +2,6 @@
 // its links to other websites, and which pages and sections are in its menu.
 import { navEnabled, navSettings, navSticky, siteSettings } from '../../../../document/settings.js';
 import { pageList } from '../../../../document/tree.js';
-import { leaveStepOpen } from '../../../edit.js';
 import { setMenuBarEnabled } from '../../../project/menu.js';
 import { defineFields } from '../framework.js';
 import { checkField, note } from '../markup.js';
@@ -35,18 +34,19 @@ export function menuPanel(doc) {
 
 defineFields({
   navon: {
+    discrete: true,
     change(control) {
-      if (setMenuBarEnabled(control.checked) !== false) leaveStepOpen();
+      setMenuBarEnabled(control.checked, { stepAfter: true });
     },
   },
   navsticky: {
+    discrete: true,
     change(control) {
-      const changed = editNav((nav) => {
+      editNav((nav) => {
         if (navSticky(nav) === control.checked) return false;
         nav.sticky = control.checked;
         return true;
-      });
-      if (changed !== false) leaveStepOpen();
+      }, { stepAfter: true });
     },
   },
 });

@@ -61,6 +61,7 @@ export function linksPart(doc, nav) {
 // A font list: a font it accepts is stored under the key, the empty choice removes it.
 function fontField(key, role, accepts) {
   return {
+    discrete: true,
     change(control) {
       const value = accepts(control.value) ? control.value : '';
       editNav((nav) => writeChoice(nav, key, value, { current: navFonts(nav)[role], fallback: '' }));
@@ -75,6 +76,7 @@ defineFields({
   navlinksize: choiceField('linkSize', SIZE_IDS, 'normal', navLinkSize),
   navlinkline: choiceField('linkUnderline', UNDERLINE_MODES.map(({ id }) => id), 'hover', linkUnderline),
   navnamebold: {
+    discrete: true,
     change(control) {
       editNav((nav) => {
         if ((nav.nameBold !== false) === control.checked) return false;

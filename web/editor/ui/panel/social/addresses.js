@@ -2,9 +2,9 @@
 // whole site, edited in the bottom icons' panel and in the social icons element's group.
 import { readColour } from '../../../../document/colour.js';
 import { siteSettings, socialBottom } from '../../../../document/settings.js';
-import { visitElements } from '../../../../document/tree.js';
+import { settingsToChange, visitElements } from '../../../../document/tree.js';
 import { isNonBlank, isPlainObject, objectOrEmpty } from '../../../../document/values.js';
-import { edit, editInStep, leaveStepOpen } from '../../../edit.js';
+import { edit, editInStep } from '../../../edit.js';
 import { state } from '../../../state.js';
 import { NETWORKS, socialAddress } from '../../../../render/social.js';
 import { NEAR_BLACK } from '../../../../document/looks/colours.js';
@@ -85,15 +85,13 @@ function refreshAfterTyping(control) {
   if (summary) summary.textContent = socialSummary(state.doc);
 }
 
-const writableSettings = (doc) => (isPlainObject(doc.site.settings) ? doc.site.settings : (doc.site.settings = {}));
-
 defineFields({
   social: {
     input(control) {
       const key = control.dataset.social;
       if (!NETWORKS.some((network) => network.key === key)) return;
       editInStep((doc) => {
-        const settings = writableSettings(doc);
+        const settings = settingsToChange(doc);
         if (!isPlainObject(settings.social)) settings.social = {};
         if ((settings.social[key] ?? '') === control.value) return false;
         if (control.value) settings.social[key] = control.value;
@@ -104,14 +102,14 @@ defineFields({
     },
   },
   socialbottom: {
+    discrete: true,
     change(control) {
-      const changed = edit((doc) => {
-        const settings = writableSettings(doc);
+      edit((doc) => {
+        const settings = settingsToChange(doc);
         if (socialBottom(settings) === control.checked) return false;
         settings.socialBottom = control.checked;
         return true;
-      });
-      if (changed !== false) leaveStepOpen();
+      }, { stepAfter: true });
     },
   },
 });
