@@ -206,8 +206,8 @@ export class ProgramDriver extends EditorDriver {
     await waitUntil(() => sees('ended'), { seconds: 20, what: `the drag from ${fromSelector} to end` });
   }
 
-  async slide(selector, dx, dy) {
-    const from = await this.screenPointOf(selector);
+  async slide(selector, dx, dy, at) {
+    const from = await this.screenPointOf(selector, at);
     await moveTo(from);
     await pressButton();
     try {
