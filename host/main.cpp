@@ -77,5 +77,11 @@ int main(int argc, char** argv) {
     loomwell::receive_launch(app.context(), later_argv, later_cwd);
   });
   gtk_main();
+  // Every normal close (the window's close, "Don't Save", quitting) ends here, and it must end by
+  // returning. The page's web storage is written out by WebKit's network process, which outlives
+  // this process: it commits its pending writes once our connection to it closes as we exit, then
+  // ends by itself a moment later. It cannot be made to finish first (it only stops once we have
+  // gone), so nothing may cut its moment short: no _exit() here, and whoever waits for the program
+  // to end waits for its web engine's processes too.
   return 0;
 }

@@ -9,12 +9,14 @@ program=$(realpath "$1")
 start_desktop
 
 # run_storage_page title: run the program on the storage page until it shows
-# `title`, then close it as the person would; fails unless it got there and ended.
+# `title`, then close it as the person would; fails unless it got there and
+# ended, its web engine too: that writes the storage out after the program has
+# gone, and the next run must not start before.
 run_storage_page() {
   dbus-run-session -- "$program" >>"$work/out" 2>&1 &
-  local pid=$!
-  open_test_page storage.html && wait_for 10 window_named "$1" && close_window "$1" &&
-    wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"
+  local pid=$! tree
+  open_test_page storage.html && wait_for 10 window_named "$1" &&
+    tree=$(process_tree "$(pgrep -P "$pid" -f "^$program")") && close_window "$1" && none_running 30 "$pid" $tree
 }
 
 check "first run stores both" run_storage_page 'storage: stored'

@@ -129,12 +129,19 @@ process_tree() {
   echo "${all//,/ }"
 }
 
+# none_running seconds pid...: wait until none of the processes runs any more.
+# An ended process lingers as a zombie until its parent collects it; that is not running.
+none_running() {
+  local seconds=$1; shift
+  local all="$*"
+  wait_for "$seconds" bash -c "! ps -o stat= -p '${all// /,}' | grep -qv '^Z'"
+}
+
 # kill_program pid: end the process and every process it started (the web
 # engine's helpers among them) at once with SIGKILL, as a crash or kill -9 of
 # the whole program would; returns once none of them runs any more.
 kill_program() {
   local all; all=$(process_tree "$1")
   kill -9 $all 2>/dev/null
-  # A killed process lingers as a zombie until its parent collects it; that is not running.
-  wait_for 20 bash -c "! ps -o stat= -p '${all// /,}' | grep -qv '^Z'"
+  none_running 20 $all
 }

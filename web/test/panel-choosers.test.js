@@ -39,6 +39,19 @@ test('a chooser presses the current swatch, or the custom swatch showing a colou
   assert.doesNotMatch(chooserMarkup('wordcolor', doc, '#2b2924'), /aria-pressed="true"/);
 });
 
+test('every chooser offers "Pick from the screen" right after its custom swatch only where the host has a pipette', (t) => {
+  const doc = site([]);
+  const kinds = ['bgcolor', 'ovcolor', 'textcolor', 'iconcolor', 'socialcolor', 'wordcolor', 'navcolor', 'navnamecolor',
+    'navlinkcolor', 'btncolor', 'btnowncolor', 'linkcolor', 'linkdark', 'linkowncolor'];
+  for (const kind of kinds) assert.doesNotMatch(chooserMarkup(kind, doc, ''), /data-pick-colour/, kind);
+  globalThis.LoomwellHost = { pickColour: async () => null };
+  t.after(() => { delete globalThis.LoomwellHost; });
+  for (const kind of kinds) {
+    assert.match(chooserMarkup(kind, doc, ''),
+      new RegExp(`data-custom-colour="${kind}"[^>]*></button><button type="button" class="sw sw-pick" data-pick-colour="${kind}" title="Pick from the screen"`), kind);
+  }
+});
+
 test('the overlay chooser leaves out white and near black and adds an accent of its own', () => {
   const values = chooserSwatches('ovcolor', site([], { accent: '#123456' })).map((sw) => sw.value);
   assert.deepEqual(values.slice(0, 2), ['dark', 'light']);

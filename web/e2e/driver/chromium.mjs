@@ -71,9 +71,9 @@ export class ChromiumDriver extends EditorDriver {
     await mouse.up();
   }
 
-  async slide(selector, dx, dy) {
+  async slide(selector, dx, dy, at) {
     const { mouse } = this.page;
-    const from = await pointIn(this.page, selector);
+    const from = await pointIn(this.page, selector, at);
     await mouse.move(from.x, from.y);
     await mouse.down();
     const steps = Math.max(2, Math.ceil(Math.hypot(dx, dy) / 10));

@@ -11,7 +11,8 @@
 //   drag(fromSelector, toSelector, at)  an HTML drag and drop with the real pointer; the target is
 //                                found once the drag has begun (the page may redraw for it), and
 //                                `at` ({ x, y }, fractions of its box, the middle unless told) is where it lands
-//   slide(selector, dx, dy)      press on the element's middle, move the pointer by (dx, dy) in small steps, release
+//   slide(selector, dx, dy, at)  press on the element's middle (or at `at`, fractions of its box), move the
+//                                pointer by (dx, dy) in small steps, release
 //   evaluate(fn, ...args)        run fn(...args) in the page (async allowed); resolves to its JSON value
 //   screenshot(path)             a PNG of what the page shows
 //   reload()                     load the page again, storage kept

@@ -45,3 +45,23 @@ export function pressButton() {
 export function releaseButton() {
   return run('xdotool', ['mouseup', '1']);
 }
+
+/// Click a mouse button (1 left, 3 right) where the pointer is.
+export function clickButton(button = 1) {
+  return run('xdotool', ['click', String(button)]);
+}
+
+/// Press and release a key ("Escape") in the window that has the keyboard.
+export function pressKey(key) {
+  return run('xdotool', ['key', key]);
+}
+
+/// Tell whether a visible window has exactly this title.
+export async function windowShown(title) {
+  try {
+    await run('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`]);
+    return true;
+  } catch {
+    return false;
+  }
+}

@@ -206,8 +206,8 @@ export class ProgramDriver extends EditorDriver {
     await waitUntil(() => sees('ended'), { seconds: 20, what: `the drag from ${fromSelector} to end` });
   }
 
-  async slide(selector, dx, dy) {
-    const from = await this.screenPointOf(selector);
+  async slide(selector, dx, dy, at) {
+    const from = await this.screenPointOf(selector, at);
     await moveTo(from);
     await pressButton();
     try {
@@ -263,10 +263,12 @@ export class ProgramDriver extends EditorDriver {
     if (!this.driver) return;
     const { driver, pid } = this;
     this.driver = null;
+    // The web engine's processes write the page's storage out after the program itself has gone; stopping the
+    // driver ends its whole process group, so it waits until they have ended by themselves.
+    const tree = pid ? processTree(pid) : [];
     try {
       await this.session.end();
-      // The program writes its storage out as it ends; the next start must find it.
-      if (pid) await waitUntil(async () => (await programPid(driver.group, this.binary)) === null, { what: 'the program to end' });
+      await waitUntil(async () => !(await Promise.all(tree.map(running))).some(Boolean), { seconds: 30, what: 'the program and its web engine to end' });
     } finally {
       await driver.stop();
     }

@@ -64,7 +64,7 @@ export function startPaletteDrag(event, key) {
 
 function startCanvasDrag(event) {
   const node = event.target instanceof Element ? event.target : event.target.parentElement;
-  const drag = !state.preview && !resizing() && node && !node.closest('[data-resize]') ? canvasDrag(node) : null;
+  const drag = !state.preview && !resizing() && node ? canvasDrag(node) : null;
   if (!drag) {
     event.preventDefault();
     return;

@@ -10,10 +10,24 @@ const DIRECTIONS = { left: 1, middle: 2, right: -1 };
 
 // The running resize, or null.
 let record = null;
+// Whether the last press on the canvas began on a resize handle. It outlasts the resize: an engine may
+// cancel the pointer just before it offers the element's drag, and that drag must still be refused.
+let pressOnHandle = false;
 
-/// Tell whether a resize is running (no drag may start meanwhile).
+/// Tell whether a resize is running or its press is still held (no drag may start meanwhile).
 export function resizing() {
-  return record !== null;
+  return record !== null || pressOnHandle;
+}
+
+// The handle under the press: the node hit, or else the drawn handle whose box holds the point, since
+// over a picture an engine may hit the picture where the handle covers it.
+function handleAt(event) {
+  const hit = event.target instanceof Element ? event.target.closest('[data-resize]') : null;
+  if (hit) return hit;
+  return [...event.currentTarget.querySelectorAll('[data-resize]')].find((handle) => {
+    const box = handle.getBoundingClientRect();
+    return event.clientX >= box.left && event.clientX < box.right && event.clientY >= box.top && event.clientY < box.bottom;
+  }) ?? null;
 }
 
 // The element of the record where it stands now, unless it has gone or landed in a card.
@@ -31,8 +45,9 @@ function pitchOf(handle) {
 }
 
 function begin(event) {
-  const handle = event.target instanceof Element ? event.target.closest('[data-resize]') : null;
-  if (!handle || record || event.button !== 0) return;
+  const handle = event.button === 0 ? handleAt(event) : null;
+  pressOnHandle = handle !== null;
+  if (!handle || record) return;
   const found = findElement(state.doc, state.pageId, handle.dataset.resize);
   if (!found || found.card) return;
   event.preventDefault();
@@ -81,7 +96,8 @@ function setSpan(element, span) {
   view.redraw();
 }
 
-function release() {
+function release(event) {
+  if (event.type === 'pointerup') pressOnHandle = false;
   removeEventListener('pointermove', move);
   removeEventListener('pointerup', release);
   removeEventListener('pointercancel', release);

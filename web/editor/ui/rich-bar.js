@@ -188,7 +188,7 @@ export function setUpRichText() {
 }
 
 defineClicks('data-rich', (control, command) => pressRichButton(command));
-defineColourTarget('wordcolor', { current: () => '', write: () => false, start: colourAtSelection });
+defineColourTarget('wordcolor', { current: () => '', write: () => false, start: colourAtSelection, picked: colourWords });
 // Word colours apply to the words, not to the document's settings: swatches at once, the custom colour when its picker closes.
 defineClicks('data-wordcolor', (control, choice) => colourWords(choice));
 defineFields({

@@ -10,6 +10,10 @@ import {
 } from '../../../document/looks/colours.js';
 
 const OWN_COLOR_TITLE = 'Your own color';
+const PICK_TITLE = 'Pick from the screen';
+// An eyedropper: the bulb at the top right, the glass tube down to the tip at the bottom left.
+const EYEDROPPER = '<svg viewBox="0 0 24 24" aria-hidden="true"><path d="M17.6 3.1a2.9 2.9 0 0 1 4.1 4.1l-2.5 2.5.9.9-1.7 1.7-5.8-5.8 1.7-1.7.9.9z"/>'
+  + '<path d="M12.9 8.4l2.7 2.7-7.4 7.4-2.6.8-1.7 1.7-1.1-1.1 1.7-1.7.8-2.6z" fill="none" stroke="currentColor" stroke-width="1.6" stroke-linejoin="round"/></svg>';
 const WEBSITE_COLOUR_LIMIT = 6;
 
 const named = () => NAMED_COLORS.map(({ id, name }) => ({ value: id, title: name }));
@@ -119,7 +123,13 @@ function swatchButton(kind, swatch, pressed) {
     + ` aria-pressed="${pressed}" style="--sw:${escapeHtml(colour)}"></button>`;
 }
 
-/// Build a chooser's markup for the current value ("" for automatic or follow): swatches, the custom swatch, the colour input.
+/// Tell whether the host offers its screen pipette (the desktop program on X11; never a plain browser).
+export function pipetteOffered() {
+  return typeof globalThis.LoomwellHost?.pickColour === 'function';
+}
+
+/// Build a chooser's markup for the current value ("" for automatic or follow): swatches, the custom swatch, the
+/// pipette where the host offers one, the colour input.
 export function chooserMarkup(kind, doc, current, { startColour = '#2b2924' } = {}) {
   const chooser = chooserOf(kind);
   const swatches = chooserSwatches(kind, doc);
@@ -130,10 +140,12 @@ export function chooserMarkup(kind, doc, current, { startColour = '#2b2924' } = 
   const customColour = custom ? ` style="--sw:${escapeHtml(readColour(value))}"` : '';
   const customButton = `<button type="button" class="sw sw-custom${custom ? ' chosen' : ''}" data-custom-colour="${kind}"`
     + ` title="${escapeHtml(chooser.custom)}" aria-label="${escapeHtml(chooser.custom)}" aria-pressed="${custom}"${customColour}></button>`;
+  const pickButton = pipetteOffered()
+    ? `<button type="button" class="sw sw-pick" data-pick-colour="${kind}" title="${PICK_TITLE}" aria-label="${PICK_TITLE}">${EYEDROPPER}</button>` : '';
   const inputValue = readColour(value) || startColour;
   const input = `<input type="color" data-field="${kind}" data-colour-input="${kind}" value="${escapeHtml(inputValue)}"`
     + `${chooser.visible ? ' class="colourInput"' : ' class="hiddenColour" tabindex="-1" aria-hidden="true"'}>`;
   // Word colours are pressed while words are selected in the rich text box; the press must not take that selection.
   const keeps = kind === 'wordcolor' ? ' data-keeps-selection' : '';
-  return `<div class="swatches" data-chooser="${kind}"${keeps}>${buttons}${customButton}</div>${chooser.visible ? input : `<div class="hiddenHolder">${input}</div>`}`;
+  return `<div class="swatches" data-chooser="${kind}"${keeps}>${buttons}${customButton}${pickButton}</div>${chooser.visible ? input : `<div class="hiddenHolder">${input}</div>`}`;
 }

@@ -1,9 +1,11 @@
 // How every colour chooser behaves: swatch clicks as single steps, the custom swatch opening the
-// picker, live writes while the picker is open, and a rebuild when it closes. What a chooser
+// picker, live writes while the picker is open, and a rebuild when it closes; a colour picked from
+// the screen with the host's pipette is one step as a swatch is. What a chooser
 // writes is given by the panel module that shows it, through defineColourTarget.
 import { normaliseColour } from '../../../document/colour.js';
 import { edit, editInStep, openStepFor } from '../../edit.js';
 import { view } from '../../state.js';
+import { message } from '../message.js';
 import { chooserOf } from './colour-chooser.js';
 import { defineClicks, defineFields } from './framework.js';
 import { customColourFamilies } from './view-state.js';
@@ -11,7 +13,8 @@ import { customColourFamilies } from './view-state.js';
 const targets = new Map();
 
 /// Say what a chooser kind edits: { current() → value or null when the target is gone, write(doc, value) → false when
-/// nothing changed, start() → picker start colour, live() → called after each live write (optional) }.
+/// nothing changed, start() → picker start colour, live() → called after each live write (optional),
+/// picked(colour) → applies a colour from the screen where a swatch's write does not (optional) }.
 export function defineColourTarget(kind, target) {
   chooserOf(kind);
   targets.set(kind, target);
@@ -26,6 +29,23 @@ function pickSwatch(kind, value) {
   const current = target.current();
   if (current === null || current === value) return;
   edit((doc) => target.write(doc, value));
+}
+
+// Ask the host's pipette for a colour; nothing picked (Escape, a right click) changes nothing.
+async function pickFromScreen(kind) {
+  const target = targets.get(kind);
+  if (!target || target.current() === null) return;
+  let colour;
+  try {
+    colour = await window.LoomwellHost.pickColour();
+  } catch (error) {
+    // The host rejects with its own sentence ("No screen found.").
+    message("The color couldn't be picked", typeof error === 'string' ? error : String(error?.message ?? error));
+    return;
+  }
+  if (!colour) return;
+  if (target.picked) target.picked(colour);
+  else pickSwatch(kind, colour);
 }
 
 function openCustom(control) {
@@ -83,3 +103,4 @@ function showCustomPressed(root, kind, colour) {
 }
 
 defineClicks('data-custom-colour', (control) => openCustom(control));
+defineClicks('data-pick-colour', (control, kind) => pickFromScreen(kind));
