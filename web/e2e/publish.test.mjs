@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { useBuiltEditor } from './browser.mjs';
-import { page as sitePage, section, site, text } from '../test/export-sites.js';
+import { image, page as sitePage, picture, section, site, text } from '../test/export-sites.js';
 
 const handle = useBuiltEditor();
 
@@ -62,6 +62,19 @@ test('the publish dialog starts from the project\'s connection and the Website g
   assert.match(await tab.textContent('#publishPlainWarning'), /sends your password unencrypted/);
   assert.equal(await tab.isVisible('#publishPlainWarning'), true);
   assert.equal(await tab.isVisible('#publishKey'), false);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('the publish dialog shows the export checks\' findings before anything is sent', async () => {
+  const withPicture = structuredClone(luna);
+  withPicture.site.pages[1].sections[0].rows[0].elements.push(image(picture('cup')));
+  const { tab, errors, close } = await openWithPublishing(withPicture);
+  await tab.click('#btnPublish');
+  await tab.locator('#publishChecking').waitFor({ state: 'hidden', timeout: 30_000 });
+  const findings = await tab.locator('#publishWarn li').allInnerTexts();
+  assert.ok(findings.some((finding) => finding.includes('1 picture has no description')), findings.join('\n'));
+  assert.deepEqual(await calls(tab, 'start'), []);
   assert.deepEqual(errors, []);
   await close();
 });

@@ -30,7 +30,7 @@ export function openExportDialog() {
   const dialog = document.getElementById('exportDialog');
   document.getElementById('exportFiles').replaceChildren(...dialogFileList(pageNames, STYLE_SHEET, photoCount, fontCount).map(fileItem));
   document.getElementById('exportCredit').checked = includesCredit(siteSettings(state.doc));
-  const quick = showQuickFindings(state.doc);
+  const quick = showQuickFindings(state.doc, dialog);
   dialog.showModal();
   checkReadability(state.doc, quick, dialog);
 }

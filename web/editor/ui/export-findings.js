@@ -1,13 +1,14 @@
-// The findings of the export checks in the export dialog: the quick ones at once, the readability
-// ones added when their slower run ends, if that run is still the latest and the dialog still open.
+// The findings of the export checks in the export and publish dialogs: the quick ones at once, the
+// readability ones added when their slower run ends, if that run is still the latest and the dialog
+// still open. Each dialog holds a ".findings" box and a ".findingsChecking" line.
 import { quickChecks } from '../../export/checks/quick.js';
 import { readabilityChecks } from '../../export/checks/readability.js';
 
 let latestRun = 0;
 
-/// Show a list of messages under "Worth checking first" in #exportWarn; none hides it.
-export function showFindings(messages) {
-  const warn = document.getElementById('exportWarn');
+/// Show a list of messages under "Worth checking first" in a dialog's findings box; none hides it.
+export function showFindings(messages, dialog) {
+  const warn = dialog.querySelector('.findings');
   warn.hidden = messages.length === 0;
   const heading = document.createElement('b');
   heading.textContent = 'Worth checking first';
@@ -22,10 +23,10 @@ export function showFindings(messages) {
   warn.replaceChildren(...(messages.length ? [heading, list, hint] : []));
 }
 
-/// Show the quick findings of a document at once; returns their messages.
-export function showQuickFindings(doc) {
+/// Show the quick findings of a document in a dialog at once; returns their messages.
+export function showQuickFindings(doc, dialog) {
   const quick = quickChecks(doc);
-  showFindings(quick);
+  showFindings(quick, dialog);
   return quick;
 }
 
@@ -33,7 +34,7 @@ export function showQuickFindings(doc) {
 /// it ends and the dialog is still open. A failed run counts as no findings.
 export async function checkReadability(doc, quick, dialog) {
   const run = ++latestRun;
-  const checking = document.getElementById('exportChecking');
+  const checking = dialog.querySelector('.findingsChecking');
   checking.hidden = false;
   const wanted = () => run === latestRun && dialog.open;
   let more;
@@ -44,5 +45,5 @@ export async function checkReadability(doc, quick, dialog) {
   }
   if (run !== latestRun) return;
   checking.hidden = true;
-  if (more.length && dialog.open) showFindings([...quick, ...more]);
+  if (more.length && dialog.open) showFindings([...quick, ...more], dialog);
 }

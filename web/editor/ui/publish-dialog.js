@@ -6,6 +6,7 @@ import { siteSettings } from '../../document/settings.js';
 import { isPlainObject } from '../../document/values.js';
 import { edit } from '../edit.js';
 import { state } from '../state.js';
+import { checkReadability, showQuickFindings } from './export-findings.js';
 
 const DEFAULT_PORTS = { sftp: 22, ftps: 21, ftp: 21 };
 const PROGRESS_EVERY_MS = 200;
@@ -170,7 +171,8 @@ async function forgetNow() {
   say('Loomwell forgot this connection and its password.');
 }
 
-/// Open the publish dialog with the project's connection and the Website group's address.
+/// Open the publish dialog with the project's connection, the Website group's address and the
+/// findings of the export checks, as the export dialog shows them before anything is written.
 export function openPublishDialog() {
   const connection = keptConnection(state.doc);
   byId('publishKind').value = connection.kind;
@@ -186,7 +188,10 @@ export function openPublishDialog() {
   say('');
   showKind();
   busy(false);
-  byId('publishDialog').showModal();
+  const dialog = byId('publishDialog');
+  const quick = showQuickFindings(state.doc, dialog);
+  dialog.showModal();
+  checkReadability(state.doc, quick, dialog);
 }
 
 /// Make the Publish… button (shown only inside the program) open the dialog, and wire its buttons.
