@@ -7,7 +7,7 @@ import { buildLink } from '../../document/links.js';
 import { placeholderPicture } from '../../document/pictures.js';
 import { pairById } from '../../document/looks/font-list.js';
 import { paletteById } from '../../document/looks/palettes.js';
-import { SAMPLE_PHOTOS } from './sample-photos.generated.js';
+import { samplePhoto } from './sample-photos.js';
 import { templateByKey } from './template-table.js';
 
 const colourBackground = (value) => ({ type: 'color', value });
@@ -95,7 +95,7 @@ const body = (value) => textElement(value, 'body');
 const buttonElement = (props) => ({ id: makeId('el'), type: 'button', colSpan: 12, props: { align: 'center', ...props } });
 // A sample picture of the template (file name without ".jpg"), or its placeholder with an empty alt.
 function photo(record, name, label, alt) {
-  const sample = SAMPLE_PHOTOS[`${record.key}-${name}`];
+  const sample = samplePhoto(`${record.key}-${name}`);
   const picture = sample ? { src: sample, alt } : { src: placeholderPicture(label, record.photoBg, record.photoFg), alt: '' };
   return { id: makeId('el'), type: 'image', colSpan: 4, props: { ...picture, fit: 'cover', shape: 'landscape' } };
 }

@@ -1,6 +1,6 @@
 // The @font-face rules with the font files as data URIs: the font section of an exported
 // style sheet, every face for the canvas, and the editor's own face.
-import { FONT_DATA } from '../font-data.generated.js';
+import { fontData } from './data.js';
 import { EDITOR_FACE, FONT_FACES, FONT_SUBSETS } from './faces.js';
 import { FONTS } from '../../document/looks/font-list.js';
 import { fontRules } from './rules.js';
@@ -15,10 +15,11 @@ const rangeOf = new Map(FONT_SUBSETS.map((subset) => [subset.id, subset.range]))
 /// Write one face's @font-face rules, one per subset (of those the face has) with the characters it covers.
 export function faceRules(face, subsets = FONT_SUBSETS.map((subset) => subset.id)) {
   const [low, high] = face.weights;
-  return subsets.filter((subset) => subset in FONT_DATA[face.key]).map((subset) =>
-    `@font-face{font-family:"${face.family}";src:url(data:font/woff2;base64,${FONT_DATA[face.key][subset]}) format("woff2");` +
-    `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`,
-  ).join('');
+  return subsets.flatMap((subset) => {
+    const data = fontData(face.key, subset);
+    return data === undefined ? [] : [`@font-face{font-family:"${face.family}";src:url(data:font/woff2;base64,${data}) format("woff2");` +
+      `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`];
+  }).join('');
 }
 
 /// Write the font section of an exported style sheet: licence comment, the used faces, then the font rules.
