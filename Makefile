@@ -23,7 +23,7 @@ install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 bench: build
-	cmake --build $(BUILD) --target bench-bare-window bench-publish
+	cmake --build $(BUILD) --target bench-bare-window bench-publish bench-window-painted
 	cd bench/tools && npm ci --no-audit --no-fund
 	bash bench/run
 

@@ -1,14 +1,15 @@
 // A bare WebKitGTK window of the main window's size that loads a page from a
 // private scheme and shows itself when the load has finished: the floor the
-// program is measured against. Without an argument the page is empty (start-up);
-// with a folder it shows that folder's index.html and serves its files (memory).
+// program is measured against. Without an argument the page is one line of text,
+// the least a screenshot can tell from an empty window (start-up); with a folder
+// it shows that folder's index.html and serves its files (memory).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <string>
 
-static void serve_empty(WebKitURISchemeRequest* request) {
-  static const char page[] = "<!doctype html><title>Bare</title>";
+static void serve_line(WebKitURISchemeRequest* request) {
+  static const char page[] = "<!doctype html><title>Bare</title><p>Bare window</p>";
   g_autoptr(GInputStream) body = g_memory_input_stream_new_from_data(page, sizeof page - 1, nullptr);
   webkit_uri_scheme_request_finish(request, body, sizeof page - 1, "text/html");
 }
@@ -32,7 +33,7 @@ static void serve_file(WebKitURISchemeRequest* request, const char* folder) {
 
 static void serve(WebKitURISchemeRequest* request, gpointer folder) {
   if (folder) serve_file(request, static_cast<const char*>(folder));
-  else serve_empty(request);
+  else serve_line(request);
 }
 
 static void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer window) {

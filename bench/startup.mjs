@@ -1,7 +1,9 @@
-// Start-up: exec until the window is shown with the real editor page, against a bare WebKitGTK
-// window of the same size loading an empty page from a private scheme, the two taking turns; and
-// exec until the editor's first paint, read from the page's paint timing in the automation build.
-// Needs DISPLAY (bench/run gives one). Prints figures only; nothing passes or fails here.
+// Start-up: exec until the window is shown with the real editor page and until it shows more than
+// one colour, against a bare WebKitGTK window of the same size loading a one-line page from a private
+// scheme, the two taking turns; how many windows were shown before the program's fallback could
+// have shown them; and exec until the editor's first paint, read from the page's paint timing in
+// the automation build. Needs DISPLAY (bench/run gives one). Prints figures only; nothing passes
+// or fails here.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { ProgramEngine } from '../web/e2e/driver/webkit.mjs';
@@ -9,28 +11,44 @@ import { launch } from './lib/launch.mjs';
 import { median, ms, printRow } from './lib/measure.mjs';
 
 const RUNS = 5;
-const [program, bare, automation] = process.argv.slice(2);
+const STARTS = 20;
+// The program shows its window by itself this long after it set the window up, if the page has not
+// said it is ready by then; a window shown sooner after the exec was shown by the page.
+const FALLBACK_MS = 5000;
+const [program, bare, watcher, automation] = process.argv.slice(2);
 
-async function shownMs(binary) {
+// Start the binary; the ms from exec until its window was shown and until it was painted.
+async function startTimes(binary) {
   const started = await launch(binary);
   try {
-    return await started.shown();
+    const shown = await started.shown();
+    return { shown, painted: await started.painted(watcher) };
   } finally {
     await started.stop();
   }
 }
 
 // The two take turns, so that a busy machine slows them alike.
-const programTimes = [];
-const bareTimes = [];
-for (let run = 0; run < RUNS; run += 1) {
-  programTimes.push(await shownMs(program));
-  bareTimes.push(await shownMs(bare));
+const ours = [];
+const floor = [];
+for (let run = 0; run < STARTS; run += 1) {
+  ours.push(await startTimes(program));
+  floor.push(await startTimes(bare));
 }
-const programShown = median(programTimes);
-const bareShown = median(bareTimes);
-printRow(`Start-up, exec to window shown with the editor (median of ${RUNS})`,
-  ms(programShown), `bare WebKitGTK window ${ms(bareShown)}`, programShown / bareShown);
+const medianOf = (times, key) => median(times.map((time) => time[key]));
+const empty = (times) => times.map(({ shown, painted }) => ({ empty: painted - shown }));
+const bareShown = medianOf(floor, 'shown');
+for (const [figure, key, times, baseline] of [
+  ['exec to window shown with the editor', 'shown', [ours, floor], 'bare WebKitGTK window'],
+  ['exec to window painted (a screenshot of more than one colour)', 'painted', [ours, floor], 'bare window'],
+  ['window shown but still one colour', 'empty', [empty(ours), empty(floor)], 'bare window'],
+]) {
+  const [mine, theirs] = times.map((list) => medianOf(list, key));
+  printRow(`Start-up, ${figure} (median of ${STARTS})`, ms(mine), `${baseline} ${ms(theirs)}`, mine / theirs);
+}
+const byReady = ours.filter(({ shown }) => shown < FALLBACK_MS).length;
+printRow(`Start-up, windows shown by the page's ready call in ${STARTS} starts in a row`,
+  `${byReady} by the ready call, ${STARTS - byReady} late enough to be the ${FALLBACK_MS / 1000} s fallback's`);
 
 const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 

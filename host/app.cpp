@@ -35,6 +35,14 @@ void add_script(WebKitUserContentManager* scripts, const std::string& source) {
   webkit_user_content_manager_add_script(scripts, script);
 }
 
+// The page is painted by the processor. Without a graphics card the engine's GPU painting runs on
+// a software renderer that first compiles dozens of shader programs into a fresh cache, which kept
+// the window empty for seconds after it was shown; panels, text and pictures gain nothing from it.
+WebKitSettings* processor_painting() {
+  return webkit_settings_new_with_settings("hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER,
+                                           nullptr);
+}
+
 // Every download is refused: the page saves and exports through the host, and
 // the engine's own handling would write into the home folder unasked.
 void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) { webkit_download_cancel(download); }
@@ -69,8 +77,9 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
   add_script(scripts, resource_text("/bridge.js"));
 
+  g_autoptr(WebKitSettings) settings = processor_painting();
   gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", scripts,
-                               "is-controlled-by-automation", automated_, nullptr);
+                               "settings", settings, "is-controlled-by-automation", automated_, nullptr);
   if (!WEBKIT_IS_WEB_VIEW(view)) return false;
   main_view_ = WEBKIT_WEB_VIEW(view);
   add_view(main_view_, "main");

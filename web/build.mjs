@@ -4,7 +4,7 @@ import { build } from 'esbuild';
 import { existsSync } from 'node:fs';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { spawnSync } from 'node:child_process';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -18,6 +18,23 @@ for (const tool of ['tools/font-data.mjs', 'tools/photo-data.mjs']) {
   if (run.status !== 0) process.exit(run.status ?? 1);
 }
 
+// In the page, the data Node reads from the generated modules comes from inert blocks of the page
+// itself: these modules are bundled in place of the ones that import the generated modules.
+const PAGE_SWAPS = new Map([
+  ['render/fonts/data.js', 'editor/page-data/font-data.js'],
+  ['document/templates/sample-photos.js', 'editor/page-data/sample-photos.js'],
+].map(([module, swap]) => [join(here, module), join(here, swap)]));
+
+const pageSwaps = {
+  name: 'page-swaps',
+  setup(build) {
+    build.onResolve({ filter: /\.js$/ }, ({ path, resolveDir }) => {
+      const swap = PAGE_SWAPS.get(resolve(resolveDir, path));
+      return swap ? { path: swap } : undefined;
+    });
+  },
+};
+
 async function bundle(entry) {
   const result = await build({
     entryPoints: [join(here, entry)],
@@ -28,6 +45,7 @@ async function bundle(entry) {
     target: ['safari16', 'chrome120'],
     loader: { '.css': 'text' },
     legalComments: 'none',
+    plugins: [pageSwaps],
   });
   // An inline script ends at the first "</script", wherever it stands.
   return result.outputFiles[0].text.replaceAll('</script', '<\\/script');
@@ -38,9 +56,11 @@ async function styleText(path) {
   return (await readFile(path, 'utf8')).replaceAll('</style', '<\\/style');
 }
 
-// Replace each style sheet link and module script tag of a page by its text, inline.
-async function inlinePage(page, target) {
-  let html = await readFile(join(here, page), 'utf8');
+// Replace each style sheet link and module script tag of a page by its text, inline, and put
+// the data blocks (if any) at the end of its body.
+async function inlinePage(page, target, blocks = '') {
+  // Before the inlining: the inlined script holds "</body>" in its own texts.
+  let html = (await readFile(join(here, page), 'utf8')).replace('</body>', () => `${blocks}</body>`);
   for (const [tag, href] of html.matchAll(/<link rel="stylesheet" href="([^"]+)">/g)) {
     const css = await styleText(join(here, dirname(page), href));
     html = html.replace(tag, () => `<style>${css}</style>`);
@@ -53,5 +73,7 @@ async function inlinePage(page, target) {
 }
 
 await mkdir(out, { recursive: true });
-await inlinePage('index.html', 'index.html');
+// The blocks come from the generated modules, which exist only from here on.
+const { dataBlocks } = await import(pathToFileURL(join(here, 'tools/data-blocks.mjs')).href);
+await inlinePage('index.html', 'index.html', dataBlocks());
 await inlinePage('host/picker.html', 'picker.html');

@@ -10,19 +10,20 @@ import { processTree } from '../../web/e2e/support/processes.mjs';
 
 const run = promisify(execFile);
 
-// Whether the process shows a visible window on the display.
-async function showsWindow(pid) {
+// The id of a visible window of the process on the display, or null.
+async function visibleWindow(pid) {
   try {
     const { stdout } = await run('xdotool', ['search', '--onlyvisible', '--pid', String(pid)]);
-    return stdout.trim() !== '';
+    return stdout.trim().split('\n')[0] || null;
   } catch {
-    return false;
+    return null;
   }
 }
 
 // shown() resolves to the ms from just before the exec until a visible window of the program
-// appeared (polled every 10 ms).
-/// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, shown(), stop() }.
+// appeared (polled every 10 ms); painted(watcher), called after it, to the ms until that window
+// showed more than one colour, which the watcher (bench/window_painted.cpp) tells by ending well.
+/// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, shown(), painted(), stop() }.
 export async function launch(binary, args = []) {
   const home = mkdtempSync(join(tmpdir(), 'loomwell-bench-home-'));
   const env = {
@@ -34,6 +35,7 @@ export async function launch(binary, args = []) {
     env, stdio: ['ignore', 'pipe', 'ignore'],
   });
   const ended = new Promise((resolve) => bus.once('exit', resolve));
+  let window = null;
   const pid = await new Promise((resolve, reject) => {
     bus.stdout.once('data', (chunk) => resolve(Number(String(chunk).split('\n')[0])));
     bus.once('exit', () => reject(new Error(`${binary} did not start`)));
@@ -42,9 +44,17 @@ export async function launch(binary, args = []) {
     pid,
     async shown(seconds = 120) {
       const end = Date.now() + seconds * 1000;
-      while (!(await showsWindow(pid))) {
+      while (!(window = await visibleWindow(pid))) {
         if (Date.now() > end) throw new Error(`${binary} showed no window`);
         await sleep(10);
+      }
+      return performance.now() - startedAt;
+    },
+    async painted(watcher, seconds = 120) {
+      try {
+        await run(watcher, [window, String(seconds)]);
+      } catch {
+        throw new Error(`${binary} painted nothing in its window`);
       }
       return performance.now() - startedAt;
     },

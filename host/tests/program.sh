@@ -31,6 +31,13 @@ pid=$!
 check "window titled Loomwell 2027 appears" wait_for 20 window_named 'Loomwell 2027'
 if [ -n "${LOOMWELL_SCREENSHOTS:-}" ]; then import -window root "$LOOMWELL_SCREENSHOTS/window.png"; fi
 
+# The window shows the editor, not an empty window of one colour.
+painted() {
+  local window; window=$(xdotool search --onlyvisible --name '^Loomwell 2027$' 2>/dev/null | head -1)
+  [ -n "$window" ] && [ "$(import -silent -window "$window" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null
+}
+check "the window shows the editor" wait_for 60 painted
+
 # Closing through the window manager: the page answers yes, the window hides at
 # once and the program ends about two seconds later with status 0, so it is still
 # running when the window has gone.

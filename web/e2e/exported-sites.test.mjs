@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { TEMPLATES } from '../editor/project/template-table.js';
+import { TEMPLATES } from '../document/templates/table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../editor/project/templates.js';
 import { richSite } from '../test/rich-site.js';
 import { useExportedSites } from './browser.mjs';

@@ -2,6 +2,7 @@
 // unsaved-changes question, Undo after choosing, the start-up choice without the host.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { canvasFontFaces } from '../render/fonts/section.js';
 import { useBuiltEditor, withEditor } from './browser.mjs';
 
 const editorBrowser = useBuiltEditor();
@@ -23,6 +24,8 @@ const tileKeys = (page) => page.locator('#galleryGrid .tpl-tile').evaluateAll((t
 test('start-up shows six tiles; a template chosen over unsaved changes asks first and Undo brings the old page back', () => withEditor(editor(), async ({ page }) => {
   await page.locator('#galleryOverlay').waitFor();
   assert.deepEqual(await tileKeys(page), ['blank', 'cafe', 'shop', 'salon', 'trade', 'simple']);
+  assert.equal(await page.evaluate(() => document.getElementById('fontFaces').textContent), canvasFontFaces(),
+    'the page carries every face the tiles and the canvas may use');
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#galleryOverlay').isHidden(), true, 'Escape keeps the current page');
   await page.click('#ptAdd');

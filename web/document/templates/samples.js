@@ -1,12 +1,12 @@
 // What a template puts into a new site for the person to replace: its sample words and the
 // descriptions of its sample photos. Titles and button words ("Our Story", "Get Directions")
 // are not among them: a real site keeps words like those.
-import { SAMPLE_PHOTOS } from './photos.generated.js';
+import { samplePhotoFile } from './sample-photos.js';
 import { SHARED_WORDS, TEMPLATES } from './table.js';
 
 /// Give a template's sample photo by template key and photo name ("about", "1" to "3"), or undefined.
 export function samplePhoto(key, name) {
-  return SAMPLE_PHOTOS[`${key}-${name}`];
+  return samplePhotoFile(`${key}-${name}`);
 }
 
 const SAMPLE_WORDS = new Set([
@@ -17,11 +17,16 @@ const SAMPLE_WORDS = new Set([
   ...SHARED_WORDS.reviews, SHARED_WORDS.reviewer, SHARED_WORDS.address, SHARED_WORDS.hours,
 ].filter(Boolean));
 
-// Each sample description with the photo it describes.
-const DESCRIBED_PHOTOS = new Map(TEMPLATES.flatMap((record) => [
-  [record.aboutAlt, samplePhoto(record.key, 'about')],
-  ...record.galleryAlts.map((alt, n) => [alt, samplePhoto(record.key, String(n + 1))]),
-]).filter(([, photo]) => photo));
+// Each sample description with the photo it describes. Made when first asked: in the page the
+// photos are read from its data blocks, which start-up need not touch.
+let describedPhotos = null;
+function describedPhoto(alt) {
+  describedPhotos ??= new Map(TEMPLATES.flatMap((record) => [
+    [record.aboutAlt, samplePhoto(record.key, 'about')],
+    ...record.galleryAlts.map((description, n) => [description, samplePhoto(record.key, String(n + 1))]),
+  ]).filter(([, photo]) => photo));
+  return describedPhotos.get(alt);
+}
 
 // Plain words as the templates write them: each line trimmed, no blank lines at either end.
 const tidy = (words) => String(words).split('\n').map((line) => line.replace(/\s+/g, ' ').trim()).join('\n').trim();
@@ -33,10 +38,10 @@ export function isSampleWords(words) {
 
 /// Tell whether a picture description is still the description of a template's sample photo.
 export function isSampleDescription(alt) {
-  return typeof alt === 'string' && DESCRIBED_PHOTOS.has(alt.trim());
+  return typeof alt === 'string' && describedPhoto(alt.trim()) !== undefined;
 }
 
 /// Tell whether a picture keeps a sample photo's description while showing another picture.
 export function describesAnotherPicture(src, alt) {
-  return isSampleDescription(alt) && DESCRIBED_PHOTOS.get(alt.trim()) !== src;
+  return isSampleDescription(alt) && describedPhoto(alt.trim()) !== src;
 }

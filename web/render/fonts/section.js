@@ -24,10 +24,11 @@ function faceSource(data, files) {
 /// With the export's file registry each file becomes a "fonts/" file, so a page fetches only what it shows.
 export function faceRules(face, subsets = FONT_SUBSETS.map((subset) => subset.id), files = null) {
   const [low, high] = face.weights;
-  return subsets.filter((subset) => faceData(face.key, subset) !== undefined).map((subset) =>
-    `@font-face{font-family:"${face.family}";src:url(${faceSource(faceData(face.key, subset), files)}) format("woff2");` +
-    `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`,
-  ).join('');
+  return subsets.flatMap((subset) => {
+    const data = faceData(face.key, subset);
+    return data === undefined ? [] : [`@font-face{font-family:"${face.family}";src:url(${faceSource(data, files)}) format("woff2");` +
+      `font-weight:${low} ${high};font-style:${face.style};font-display:swap;unicode-range:${rangeOf.get(subset)};}\n`];
+  }).join('');
 }
 
 /// Write the font section of a site style sheet: licence comment, the used faces, then the font rules.
