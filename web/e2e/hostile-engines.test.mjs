@@ -106,10 +106,13 @@ async function assertStillUsable(editor) {
   await editor.waitFor((n) => document.querySelectorAll('#canvas [data-section-id]').length === n + 1, sections);
   await editor.click('[data-palette="text"]');
   const text = await editor.waitFor(() => document.querySelector('#canvas [data-selected="true"][data-el-id]')?.dataset.elId);
-  // The margin beside the page's top, scrolled into the window: a crafted page with long words can
-  // be thousands of pixels tall, and adding the text scrolled down to it.
-  await editor.evaluate(() => window.scrollTo(0, 0));
-  await editor.click('#canvasWrap', { x: 0.005, y: 0.002 });
+  // The margin beside the page, halfway down the window: a crafted page with long words can be
+  // thousands of pixels tall, and adding the text scrolled the window down to it.
+  const y = await editor.evaluate(() => {
+    const box = document.getElementById('canvasWrap').getBoundingClientRect();
+    return (innerHeight / 2 - box.top) / box.height;
+  });
+  await editor.click('#canvasWrap', { x: 0.005, y });
   assert.equal(await editor.text('#propTitle'), 'Your website');
   await editor.click(`#canvas [data-el-id="${text}"]`);
   assert.equal(await editor.text('#propTitle'), 'Text');
