@@ -26,13 +26,15 @@ const site = {
 // without its marker" (a local storage too full to take even the marker) or null.
 const backupPlace = () => new Promise((resolve) => {
   if (localStorage.getItem('cobbleweb-autosave-2027') !== null) { resolve('local storage'); return; }
-  const marked = localStorage.getItem('cobbleweb-backup-in-indexeddb-2027') === '1';
   const request = indexedDB.open('cobbleweb', 1);
   request.onupgradeneeded = () => request.result.createObjectStore('autosave');
   request.onsuccess = () => {
     const read = request.result.transaction('autosave').objectStore('autosave').get('cobbleweb-autosave-2027');
     read.onsuccess = () => {
       request.result.close();
+      // The marker is read after the record: a backup written while this read waited has set
+      // its marker before its record, so a record found here with no marker has none.
+      const marked = localStorage.getItem('cobbleweb-backup-in-indexeddb-2027') === '1';
       resolve(read.result ? (marked ? 'IndexedDB' : 'IndexedDB without its marker') : null);
     };
   };
