@@ -15,14 +15,13 @@ const STARTS = 20;
 // The program shows its window by itself this long after it set the window up, if the page has not
 // said it is ready by then; a window shown sooner after the exec was shown by the page.
 const FALLBACK_MS = 5000;
-const [program, bare, watcher, automation] = process.argv.slice(2);
+const [program, bare, automation] = process.argv.slice(2);
 
 // Start the binary; the ms from exec until its window was shown and until it was painted.
 async function startTimes(binary) {
   const started = await launch(binary);
   try {
-    const shown = await started.shown();
-    return { shown, painted: await started.painted(watcher) };
+    return { shown: await started.shown(), painted: await started.painted() };
   } finally {
     await started.stop();
   }

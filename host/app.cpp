@@ -103,6 +103,9 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   gtk_widget_show(GTK_WIDGET(main_view_));
   g_signal_connect(main_window_, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(main_window_, "destroy", G_CALLBACK(on_destroy), this);
+  // Made ready for the screen while hidden, so the page is laid out at the window's size before
+  // it says it is ready, and showing it is only a map.
+  gtk_widget_realize(main_window_);
 
   load_page(main_view_, page);
   return true;

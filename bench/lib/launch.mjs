@@ -1,28 +1,20 @@
 // Starting a desktop program for a benchmark on the display it was given: a session bus and a
 // home of its own, its process id known, ended by that id alone.
-import { execFile, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { promisify } from 'node:util';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
 import { processTree } from '../../web/e2e/support/processes.mjs';
 
-const run = promisify(execFile);
+// The watcher of the program's window (bench/window_painted.cpp), built by `make bench`.
+const WATCHER = fileURLToPath(new URL('../../build/bench-window-painted', import.meta.url));
 
-// The id of a visible window of the process on the display, or null.
-async function visibleWindow(pid) {
-  try {
-    const { stdout } = await run('xdotool', ['search', '--onlyvisible', '--pid', String(pid)]);
-    return stdout.trim().split('\n')[0] || null;
-  } catch {
-    return null;
-  }
-}
-
-// shown() resolves to the ms from just before the exec until a visible window of the program
-// appeared (polled every 10 ms); painted(watcher), called after it, to the ms until that window
-// showed more than one colour, which the watcher (bench/window_painted.cpp) tells by ending well.
+// shown() resolves to the ms from just before the exec until a window of the program became
+// viewable, painted() to the ms until that window showed more than one colour: the moments at
+// which the watcher, started with the program, prints "shown" and "painted".
 /// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, shown(), painted(), stop() }.
 export async function launch(binary, args = []) {
   const home = mkdtempSync(join(tmpdir(), 'loomwell-bench-home-'));
@@ -35,32 +27,28 @@ export async function launch(binary, args = []) {
     env, stdio: ['ignore', 'pipe', 'ignore'],
   });
   const ended = new Promise((resolve) => bus.once('exit', resolve));
-  let window = null;
   const pid = await new Promise((resolve, reject) => {
     bus.stdout.once('data', (chunk) => resolve(Number(String(chunk).split('\n')[0])));
     bus.once('exit', () => reject(new Error(`${binary} did not start`)));
   });
+  const watcher = spawn(WATCHER, [String(pid)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const waiting = {};
+  const moment = (line) => new Promise((resolve, reject) => { waiting[line] = { resolve, reject }; });
+  const shown = moment('shown');
+  const painted = moment('painted');
+  const lines = createInterface({ input: watcher.stdout });
+  lines.on('line', (line) => waiting[line]?.resolve(performance.now() - startedAt));
+  // A moment still awaited when the watcher has said all it will never comes.
+  lines.on('close', () => Object.entries(waiting).forEach(([line, { reject }]) => reject(new Error(`${binary}: no window was ${line}`))));
+  painted.catch(() => {});
   return {
     pid,
-    async shown(seconds = 120) {
-      const end = Date.now() + seconds * 1000;
-      while (!(window = await visibleWindow(pid))) {
-        if (Date.now() > end) throw new Error(`${binary} showed no window`);
-        await sleep(10);
-      }
-      return performance.now() - startedAt;
-    },
-    async painted(watcher, seconds = 120) {
-      try {
-        await run(watcher, [window, String(seconds)]);
-      } catch {
-        throw new Error(`${binary} painted nothing in its window`);
-      }
-      return performance.now() - startedAt;
-    },
+    shown: () => shown,
+    painted: () => painted,
     // End the program by its id (its bus ends with it) and wait until it and the WebKit processes
     // it started have gone; a program that does not end in ten seconds is killed.
     async stop() {
+      watcher.kill();
       const tree = processTree(pid);
       try { process.kill(pid, 'SIGTERM'); } catch { /* already gone */ }
       const late = setTimeout(() => { try { process.kill(pid, 'SIGKILL'); } catch { /* gone */ } }, 10_000);

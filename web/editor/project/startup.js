@@ -154,8 +154,8 @@ export function makeStartup(env) {
     async run() {
       try {
         askSystem();
-        await takeLaunchFile();
-        const saved = await env.autosave.find();
+        // The launch file and the backup are asked for together: each waits on another process.
+        const [, saved] = await Promise.all([takeLaunchFile(), env.autosave.find()]);
         if (saved !== null && (await offerRestore(saved))) return;
         if (!(await finish())) await followChoice();
         const late = env.autosave.late();

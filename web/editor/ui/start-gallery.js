@@ -1,7 +1,7 @@
 // The start gallery: the full-window layer offering the blank document and the five templates,
 // shown at start-up, from "New…", and when a file could not be opened.
 import { prefersWhiteText, NEAR_BLACK } from '../../document/colour.js';
-import { canvasFontFaces } from '../../render/fonts/section.js';
+import { uprightFontFaces } from '../../render/fonts/section.js';
 import { fontStack } from '../../render/fonts/stack.js';
 import { readButtonShape } from '../../document/looks/buttons.js';
 import { paletteById } from '../../document/looks/palettes.js';
@@ -9,10 +9,11 @@ import { pairById } from '../../document/looks/font-list.js';
 import { guardReplacement, startNewDocument } from '../project/files.js';
 import { TEMPLATES } from '../../document/templates/table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../project/templates.js';
-import { writeHeadStyle } from './canvas-styles.js';
+import { writeFontFaces, writeHeadStyle } from './canvas-styles.js';
 import { fillStartupList } from './startup-choice.js';
 
 const byId = (id) => document.getElementById(id);
+const headingFont = (record) => pairById(record.fonts)?.heading ?? 'georgia';
 
 function element(tag, className, text) {
   const node = document.createElement(tag);
@@ -46,7 +47,7 @@ function templateTile(record) {
   thumb.style.background = main;
   const name = element('span', 'tpl-biz', record.bizName);
   name.style.color = dark ? '#ffffff' : NEAR_BLACK;
-  name.style.fontFamily = fontStack(pairById(record.fonts)?.heading ?? 'georgia');
+  name.style.fontFamily = fontStack(headingFont(record));
   const bars = ['tpl-bar', 'tpl-bar short'].map((className) => {
     const bar = element('span', className);
     bar.style.background = dark ? 'rgba(255,255,255,.4)' : record.photoBg;
@@ -69,7 +70,10 @@ export function chooseStartingPoint(key) {
 
 /// Show the start gallery with freshly built tiles; the current document stays until one is chosen.
 export function showStartGallery() {
-  writeHeadStyle('fontFaces', canvasFontFaces());
+  // The tiles need only their heading faces; every face follows once the gallery is on screen,
+  // so that a chosen template's page draws in its fonts at once.
+  writeHeadStyle('galleryFaces', uprightFontFaces(TEMPLATES.map(headingFont)));
+  requestAnimationFrame(() => setTimeout(writeFontFaces));
   byId('galleryGrid').replaceChildren(blankTile(), ...TEMPLATES.map(templateTile));
   fillStartupList(byId('startupPick'), false);
   byId('galleryOverlay').hidden = false;

@@ -54,6 +54,13 @@ export function canvasFontFaces() {
   return canvasFaces;
 }
 
+/// Write the @font-face rules of the upright faces of the fonts `fontIds`, every subset: enough
+/// for a few words drawn in each, without the megabytes of every face.
+export function uprightFontFaces(fontIds) {
+  return FONT_FACES.filter((face) => face.style === 'normal' && fontIds.includes(face.font))
+    .map((face) => faceRules(face)).join('');
+}
+
 /// Write the @font-face rules of the editor's own face ("CW Science Gothic", weight 600).
 export function editorFontFace() {
   return faceRules(EDITOR_FACE, ['latin', 'latin-ext']);
