@@ -92,7 +92,8 @@ async function followProgress(host, running) {
   running.finally(() => { done = true; });
   while (!done) {
     const progress = await host.progress().catch(() => null);
-    if (progress?.running) {
+    // Until the host has counted what to send, there is nothing to count up to.
+    if (progress?.running && progress.filesTotal > 0) {
       byId('publishBar').max = Math.max(progress.bytesTotal, 1);
       byId('publishBar').value = progress.bytesDone;
       byId('publishCount').textContent = progressText(progress);
@@ -142,6 +143,8 @@ async function run(task) {
 
 async function publishNow() {
   busy(true, true);
+  byId('publishBar').value = 0;
+  byId('publishCount').textContent = '';
   say('Uploading…');
   await run((host, connection) => {
     const running = host.start(exportFileSet(state.doc), { ...connection, project: siteSettings(state.doc).siteName ?? '' });
