@@ -26,7 +26,8 @@ function scopeFontRules(css) {
 export function canvasStyleRules(doc) {
   const settings = objectOrEmpty(doc?.site?.settings);
   return {
-    fontFaces: canvasFontFaces(),
+    // Megabytes of text, built on first reading: the canvas needs them only once a rule names a site font.
+    get fontFaces() { return canvasFontFaces(); },
     fontRules: scopeFontRules(fontRules(doc, menuBarRules(settings))),
     shapeRules: shapeRules(doc, '#canvas '),
   };

@@ -30,12 +30,12 @@ export function refreshCanvasStyles(doc) {
   if (rulesFor.doc === doc && rulesFor.revision === revision) return;
   rulesFor = { doc, revision };
   writeHeadStyle('siteCss', baseCss);
-  const { fontFaces, fontRules, shapeRules } = canvasStyleRules(doc);
+  const rules = canvasStyleRules(doc);
   // The faces are megabytes of style text that take the engine most of a second to read, so
   // they wait until a rule names one of the site fonts; once written they stay.
-  if (written.has('fontFaces') || fontRules.includes('"CW ')) writeHeadStyle('fontFaces', fontFaces);
-  writeHeadStyle('fontRules', fontRules);
-  writeHeadStyle('shapeRules', shapeRules);
+  if (written.has('fontFaces') || rules.fontRules.includes('"CW ')) writeHeadStyle('fontFaces', rules.fontFaces);
+  writeHeadStyle('fontRules', rules.fontRules);
+  writeHeadStyle('shapeRules', rules.shapeRules);
 }
 
 /// Write the font faces now, for the panel's font lists that draw every font in itself.

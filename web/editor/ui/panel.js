@@ -38,5 +38,6 @@ export function rebuildPanel() {
   // The field that held the open step goes with the body it lived in.
   handStepTo(null);
   body.innerHTML = bodyFor(state.doc);
-  document.getElementById('propPanel').scrollTop = scroll;
+  // Setting it lays the whole window out at once; a panel at its top stays there anyway.
+  if (scroll !== 0) document.getElementById('propPanel').scrollTop = scroll;
 }
