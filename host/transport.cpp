@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "app.h"
 #include "arrival_order.h"
@@ -14,6 +15,16 @@ namespace {
 constexpr const char* kScheme = kPrivateScheme;
 constexpr const char* kPrivateOrigin = "loomwell://app";
 constexpr const char* kInvokePrefix = "/__invoke/";
+// The editor page's data blocks that its first screen does without follow this comment; see load_page.
+constexpr std::string_view kDataMarker = "<!--page-data-->";
+constexpr std::string_view kDataSuffix = ".data";
+
+// Where the part after the marker of an embedded page begins, or npos where it has none.
+std::size_t data_start(GBytes* page) {
+  gsize size = 0;
+  const char* text = static_cast<const char*>(g_bytes_get_data(page, &size));
+  return std::string_view(text, size).find(kDataMarker);
+}
 
 void finish(WebKitURISchemeRequest* request, int status, const char* content_type, GBytes* body) {
   g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(body);
@@ -46,12 +57,26 @@ void answer(WebKitURISchemeRequest* request, const Answer& a) {
   }
 }
 
-// Serve an embedded page: any ".html" resource at the top of the program's own
-// bundles (GTK and WebKit keep theirs in deeper folders).
+// The embedded page at `path`: any ".html" resource at the top of the program's own bundles
+// (GTK and WebKit keep theirs in deeper folders), or null.
+GBytes* embedded_page(std::string_view path) {
+  if (path.size() < 6 || path.substr(path.size() - 5) != ".html" || path.find('/', 1) != std::string_view::npos)
+    return nullptr;
+  return g_resources_lookup_data(std::string(path).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+}
+
+// Serve an embedded page whole, or with ".data" after its name the part after its marker.
 void serve_page(WebKitURISchemeRequest* request, const char* path) {
-  if (g_str_has_suffix(path, ".html") && std::strchr(path + 1, '/') == nullptr) {
-    g_autoptr(GBytes) page = g_resources_lookup_data(path, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
-    if (page) return finish(request, 200, "text/html", page);
+  std::string_view name(path);
+  const bool data = name.size() > kDataSuffix.size() && name.substr(name.size() - kDataSuffix.size()) == kDataSuffix;
+  if (data) name.remove_suffix(kDataSuffix.size());
+  if (g_autoptr(GBytes) page = embedded_page(name)) {
+    if (!data) return finish(request, 200, "text/html", page);
+    const std::size_t start = data_start(page);
+    if (start != std::string_view::npos) {
+      g_autoptr(GBytes) rest = g_bytes_new_from_bytes(page, start, g_bytes_get_size(page) - start);
+      return finish(request, 200, "text/html", rest);
+    }
   }
   g_autoptr(GError) error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found: %s", path);
   webkit_uri_scheme_request_finish_error(request, error);
@@ -184,14 +209,20 @@ void register_private_scheme(WebKitWebContext* context, App& app) {
 
 void load_page(WebKitWebView* view, const std::string& page) {
   const std::string uri = std::string(kPrivateOrigin) + "/" + page;
-  // Handed over whole: WebKit reads a scheme's answer in small pieces, one main-loop turn
-  // each, which makes the large editor page take seconds to arrive. Reloads still come
-  // through the scheme.
-  g_autoptr(GBytes) html = g_resources_lookup_data(("/" + page).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
-  if (html)
-    webkit_web_view_load_bytes(view, html, "text/html", "UTF-8", uri.c_str());
-  else
-    webkit_web_view_load_uri(view, uri.c_str());
+  g_autoptr(GBytes) html = embedded_page("/" + page);
+  if (!html) return webkit_web_view_load_uri(view, uri.c_str());
+  // Handed over as bytes: WebKit reads a scheme's answer in small pieces, one main-loop turn
+  // each, which makes a large page slow to arrive. Reloads still come through the scheme, whole.
+  // The editor page goes without its part after the marker, megabytes of fonts and pictures that
+  // the first screen does without: copying them into the engine held up every start. The page
+  // fetches them from "<page>.data" once it has shown itself.
+  const std::size_t start = data_start(html);
+  if (start != std::string_view::npos) {
+    GBytes* whole = html;
+    html = g_bytes_new_from_bytes(whole, 0, start);
+    g_bytes_unref(whole);
+  }
+  webkit_web_view_load_bytes(view, html, "text/html", "UTF-8", uri.c_str());
 }
 
 }  // namespace loomwell

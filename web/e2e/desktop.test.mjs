@@ -12,6 +12,18 @@ desktopTest('the program starts on the editor with the window title "Loomwell 20
   assert.equal(await program.evaluate(() => typeof window.LoomwellHost?.ready), 'function');
 });
 
+desktopTest('the page comes without its fonts and sample pictures, which follow the first frame; a template picked at once has them', async (program) => {
+  // The first screen's faces came with the page; the rest is fetched from the program's private address.
+  assert.equal(await program.evaluate(() => Boolean(document.getElementById('font:science-gothic:latin'))), true);
+  assert.equal(await program.evaluate(async () => (await fetch('index.html.data')).ok), true);
+  await program.click('.tpl-tile[data-template="cafe"]');
+  await program.waitFor(() => document.getElementById('galleryOverlay').hidden);
+  assert.equal(await program.evaluate(() => Boolean(document.getElementById('page-data:end'))), true);
+  const about = await program.evaluate(() => document.querySelector('#canvas img[alt]')?.getAttribute('src') ?? '');
+  assert.match(about, /^(data:image\/jpeg;base64,|blob:)/, 'the sample photo is on the canvas');
+  assert.match(await program.waitFor(() => document.getElementById('fontFaces')?.textContent), /font-family:"CW Fraunces"/);
+});
+
 desktopTest('the screen point of an element is where the page sees the real pointer', async (program) => {
   await program.fixture('<div id="spot" style="position:absolute;left:300px;top:200px;width:40px;height:20px"></div>');
   await program.evaluate(() => document.addEventListener('mousemove', (e) => { window.__pointer = [e.clientX, e.clientY]; }));

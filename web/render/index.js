@@ -5,7 +5,7 @@ import { renderBody } from './body.js';
 import { renderContext } from './context.js';
 import { fileNamesOf } from './page-names.js';
 
-/// Build the site style sheet (siteStyleSheet) and the canvas's three rule sets (canvasStyleRules).
+/// Build the site style sheet (siteStyleSheet) and the canvas's font and shape rules (canvasStyleRules).
 export { siteStyleSheet, canvasStyleRules } from './stylesheet.js';
 /// Build the style of the "cw-site" wrapper around a page body.
 export { siteStyle } from './body.js';

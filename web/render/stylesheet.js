@@ -1,6 +1,6 @@
 // The site style sheet ("style.css" of an export) and the three rule sets the canvas uses.
 import { objectOrEmpty } from '../document/values.js';
-import { canvasFontFaces, fontSection } from './fonts/section.js';
+import { fontSection } from './fonts/section.js';
 import { fontRules } from './fonts/rules.js';
 import { menuBarRules } from './menubar-css.js';
 import { baseCss } from './site-css.js';
@@ -22,12 +22,11 @@ function scopeFontRules(css) {
     .replace(/^\.cw-btn\{/gm, '#canvas .cw-btn{');
 }
 
-/// Build the texts of the canvas's style elements "fontFaces", "fontRules" and "shapeRules".
+/// Build the texts of the canvas's style elements "fontRules" and "shapeRules"; its "fontFaces"
+/// are the same for every document (canvasFontFaces).
 export function canvasStyleRules(doc) {
   const settings = objectOrEmpty(doc?.site?.settings);
   return {
-    // Megabytes of text, built on first reading: the canvas needs them only once a rule names a site font.
-    get fontFaces() { return canvasFontFaces(); },
     fontRules: scopeFontRules(fontRules(doc, menuBarRules(settings))),
     shapeRules: shapeRules(doc, '#canvas '),
   };

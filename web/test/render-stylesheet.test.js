@@ -3,6 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { canvasStyleRules, siteStyleSheet } from '../render/index.js';
+import { canvasFontFaces } from '../render/fonts/section.js';
 import { baseCss } from '../render/site-css.js';
 import { siteCssModule } from '../render/make-site-css.mjs';
 
@@ -152,7 +153,8 @@ test('canvas rules: faces for every font, scoped font rules and scoped site rule
     siteName: 'Luna', fonts: { heading: 'cinzel', body: 'inter' }, buttonFont: 'poppins', buttonSize: 'small', buttonOutline: 'thick',
     buttonShape: 'square', linkColor: '#8f3b2d', nav: { enabled: true, linkFont: 'mulish', linkSize: 'small', linkColor: 'accent' },
   }, [rowOf(image({ corners: 'circle' }), text('x', { font: 'fraunces' }), { id: 'b', type: 'button', props: { text: 'Go' } })]);
-  const { fontFaces, fontRules, shapeRules } = canvasStyleRules(doc);
+  const { fontRules, shapeRules } = canvasStyleRules(doc);
+  const fontFaces = canvasFontFaces();
   assert.ok(fontFaces.includes('font-family:"CW Oswald"') && fontFaces.includes('font-family:"CW Poppins"'));
   assert.equal(fontRules,
     '#canvas.cw-site{font-family:"CW Inter", Arial, "Helvetica Neue", sans-serif;}\n'

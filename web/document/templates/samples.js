@@ -17,16 +17,13 @@ const SAMPLE_WORDS = new Set([
   ...SHARED_WORDS.reviews, SHARED_WORDS.reviewer, SHARED_WORDS.address, SHARED_WORDS.hours,
 ].filter(Boolean));
 
-// Each sample description with the photo it describes. Made when first asked: in the page the
-// photos are read from its data blocks, which start-up need not touch.
-let describedPhotos = null;
-function describedPhoto(alt) {
-  describedPhotos ??= new Map(TEMPLATES.flatMap((record) => [
-    [record.aboutAlt, samplePhoto(record.key, 'about')],
-    ...record.galleryAlts.map((description, n) => [description, samplePhoto(record.key, String(n + 1))]),
-  ]).filter(([, photo]) => photo));
-  return describedPhotos.get(alt);
-}
+// Each sample description with where its photo is (template key and photo name). The photo itself
+// is read only when compared: in the page the photos come from its data blocks, which can come
+// after its first screen.
+const DESCRIBED = new Map(TEMPLATES.flatMap((record) => [
+  [record.aboutAlt, [record.key, 'about']],
+  ...record.galleryAlts.map((description, n) => [description, [record.key, String(n + 1)]]),
+]));
 
 // Plain words as the templates write them: each line trimmed, no blank lines at either end.
 const tidy = (words) => String(words).split('\n').map((line) => line.replace(/\s+/g, ' ').trim()).join('\n').trim();
@@ -38,10 +35,10 @@ export function isSampleWords(words) {
 
 /// Tell whether a picture description is still the description of a template's sample photo.
 export function isSampleDescription(alt) {
-  return typeof alt === 'string' && describedPhoto(alt.trim()) !== undefined;
+  return typeof alt === 'string' && DESCRIBED.has(alt.trim());
 }
 
 /// Tell whether a picture keeps a sample photo's description while showing another picture.
 export function describesAnotherPicture(src, alt) {
-  return isSampleDescription(alt) && describedPhoto(alt.trim()) !== src;
+  return isSampleDescription(alt) && samplePhoto(...DESCRIBED.get(alt.trim())) !== src;
 }

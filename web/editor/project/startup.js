@@ -39,7 +39,9 @@ export function storeStartupChoice(storage, choice, canOpenLast) {
 
 /// Make the start-up run over its surroundings: `host` (window.LoomwellHost or null), `storage`,
 /// `autosave` ({ find, origin, clear, late }), `askRestore(origin)` (resolves to 'restore' or 'fresh'), `showGallery()`,
-/// `makeBlankDocument()`, `message(title, text)`, `rememberSystem(system)`.
+/// `makeBlankDocument()`, `message(title, text)`, `rememberSystem(system)`, `pageData()` (resolves
+/// once the page's fonts and pictures are in; a document other than the gallery's waits for it)
+/// and `afterFirstFrame(work)` (runs work once the shown window has been drawn).
 export function makeStartup(env) {
   let started = false;
   let pending = null;
@@ -70,6 +72,7 @@ export function makeStartup(env) {
     const waiting = pending;
     pending = null;
     if (waiting === null) return false;
+    await env.pageData?.();
     if (!(await openHostFile(waiting))) env.showGallery();
     return true;
   }
@@ -100,7 +103,10 @@ export function makeStartup(env) {
     if ((await env.askRestore(origin)) === 'restore') {
       const read = readDocument(text);
       if (read.error) env.message(read.error.title, read.error.text);
-      else await restoreRead(read.doc, origin.fileName);
+      else {
+        await env.pageData?.();
+        await restoreRead(read.doc, origin.fileName);
+      }
       await finish();
       return true;
     }
@@ -119,6 +125,8 @@ export function makeStartup(env) {
 
   async function followChoice() {
     const choice = readStartupChoice(env.storage, typeof env.host?.lastFile === 'function');
+    // A document drawn at start-up is drawn whole, with the page's fonts and pictures.
+    if (choice !== 'gallery') await env.pageData?.();
     if (choice === 'blank') {
       showDocument(env.makeBlankDocument());
       resetFileState();
@@ -161,8 +169,9 @@ export function makeStartup(env) {
         const late = env.autosave.late();
         if (late) offerLateBackup(late);
       } finally {
-        // Whatever happened, the window must appear.
+        // Whatever happened, the window must appear; the page's fonts and pictures come after.
         ready();
+        env.afterFirstFrame?.(() => env.pageData?.());
       }
     },
     /// Take a file from the host: opened at once after start-up, else kept as the pending file.

@@ -5,6 +5,7 @@ import { canvasStyleRules } from '../../render/index.js';
 import { canvasFontFaces } from '../../render/fonts/section.js';
 import { baseCss } from '../../render/site-css.js';
 import { documentRevision } from '../edit.js';
+import { whenPageData } from '../page-data/arrival.js';
 
 const written = new Map();
 // The rules depend on the document alone, so a redraw for a new selection skips them.
@@ -30,15 +31,16 @@ export function refreshCanvasStyles(doc) {
   if (rulesFor.doc === doc && rulesFor.revision === revision) return;
   rulesFor = { doc, revision };
   writeHeadStyle('siteCss', baseCss);
-  const rules = canvasStyleRules(doc);
+  const { fontRules, shapeRules } = canvasStyleRules(doc);
   // The faces are megabytes of style text that take the engine most of a second to read, so
   // they wait until a rule names one of the site fonts; once written they stay.
-  if (written.has('fontFaces') || rules.fontRules.includes('"CW ')) writeHeadStyle('fontFaces', rules.fontFaces);
-  writeHeadStyle('fontRules', rules.fontRules);
-  writeHeadStyle('shapeRules', rules.shapeRules);
+  if (written.has('fontFaces') || fontRules.includes('"CW ')) writeFontFaces();
+  writeHeadStyle('fontRules', fontRules);
+  writeHeadStyle('shapeRules', shapeRules);
 }
 
-/// Write the font faces now, for the panel's font lists that draw every font in itself.
+/// Write every font face, for the canvas and for the panel's font lists that draw each font in
+/// itself: at once where the page has its fonts, else once they have come.
 export function writeFontFaces() {
-  writeHeadStyle('fontFaces', canvasFontFaces());
+  whenPageData(() => writeHeadStyle('fontFaces', canvasFontFaces()));
 }

@@ -5,6 +5,7 @@ import { exportWebsite } from '../../export/write.js';
 import { writingOptions } from '../../export/download.js';
 import { includesCredit, siteSettings } from '../../document/settings.js';
 import { edit } from '../edit.js';
+import { afterPageData } from '../page-data/arrival.js';
 import { state } from '../state.js';
 import { checkReadability, showQuickFindings } from './export-findings.js';
 import { message } from './message.js';
@@ -50,7 +51,7 @@ async function runExport() {
 /// Make the Export… button open the dialog and its Export button write the website.
 export function setUpExportDialog() {
   const dialog = document.getElementById('exportDialog');
-  document.getElementById('btnExport').addEventListener('click', openExportDialog);
+  document.getElementById('btnExport').addEventListener('click', afterPageData(openExportDialog));
   dialog.addEventListener('close', () => {
     if (dialog.returnValue === 'export') runExport();
     dialog.returnValue = '';

@@ -1,6 +1,7 @@
 // The toolbar's Preview button and the Desktop and Phone widths shown while previewing.
 import { currentPage, pageList } from '../../document/tree.js';
 import { shownPageName, showPage } from '../project/pages.js';
+import { afterPageData } from '../page-data/arrival.js';
 import { state, view } from '../state.js';
 import { select } from './select.js';
 
@@ -41,7 +42,7 @@ export function togglePreview() {
 
 /// Make the Preview, Desktop and Phone buttons and the page list work.
 export function setUpPreviewButtons() {
-  document.getElementById('btnPreview').addEventListener('click', togglePreview);
+  document.getElementById('btnPreview').addEventListener('click', afterPageData(togglePreview));
   document.getElementById('btnWidthFull').addEventListener('click', () => showWidth(false));
   document.getElementById('btnWidthPhone').addEventListener('click', () => showWidth(true));
   const list = document.getElementById('previewPage');

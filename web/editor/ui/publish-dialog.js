@@ -5,6 +5,7 @@ import { exportFileSet } from '../../export/files.js';
 import { siteSettings } from '../../document/settings.js';
 import { isPlainObject } from '../../document/values.js';
 import { edit } from '../edit.js';
+import { afterPageData } from '../page-data/arrival.js';
 import { state } from '../state.js';
 import { checkReadability, showQuickFindings } from './export-findings.js';
 
@@ -202,7 +203,7 @@ export function setUpPublishDialog() {
   if (!window.LoomwellHost?.publish) return;
   const publish = window.LoomwellHost.publish;
   byId('btnPublish').hidden = false;
-  byId('btnPublish').addEventListener('click', openPublishDialog);
+  byId('btnPublish').addEventListener('click', afterPageData(openPublishDialog));
   byId('publishKind').addEventListener('change', () => {
     const port = byId('publishPort');
     if (Object.values(DEFAULT_PORTS).includes(Number(port.value))) port.value = String(DEFAULT_PORTS[byId('publishKind').value]);

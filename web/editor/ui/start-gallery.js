@@ -7,6 +7,7 @@ import { readButtonShape } from '../../document/looks/buttons.js';
 import { paletteById } from '../../document/looks/palettes.js';
 import { pairById } from '../../document/looks/font-list.js';
 import { guardReplacement, startNewDocument } from '../project/files.js';
+import { afterPageData } from '../page-data/arrival.js';
 import { TEMPLATES } from '../../document/templates/table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../project/templates.js';
 import { writeFontFaces, writeHeadStyle } from './canvas-styles.js';
@@ -90,7 +91,7 @@ export function setUpStartGallery() {
   const overlay = byId('galleryOverlay');
   byId('galleryGrid').addEventListener('click', (event) => {
     const tile = event.target.closest('.tpl-tile');
-    if (tile) chooseStartingPoint(tile.dataset.template);
+    if (tile) afterPageData(chooseStartingPoint)(tile.dataset.template);
   });
   byId('galleryClose').addEventListener('click', hideStartGallery);
   overlay.addEventListener('click', (event) => {
