@@ -1,11 +1,12 @@
-// Sizes: the executable as built and stripped, the editor page and what it holds, and the café
-// export without its photos. Prints figures only; nothing passes or fails here.
+// Sizes: the executable as built and stripped, the editor page, what it holds and what of it
+// start-up reads, and the café export without its photos. Prints figures only; nothing passes or fails here.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileSetBytes, writeTemplateExport } from './lib/exported.mjs';
 import { bytes, printRow } from './lib/measure.mjs';
+import { DATA_MARKER } from '../web/editor/page-data/blocks.js';
 
 const [program, editorPage] = process.argv.slice(2);
 
@@ -31,9 +32,12 @@ try {
   printRow('Size of the executable', bytes(statSync(program).size));
   printRow('Size of the executable, stripped', bytes(statSync(stripped).size));
   printRow('Size of the editor page (build/web/index.html)', bytes(statSync(editorPage).size));
-  for (const [part, size] of Object.entries(pageParts(readFileSync(editorPage, 'utf8')))) {
+  const page = readFileSync(editorPage, 'utf8');
+  for (const [part, size] of Object.entries(pageParts(page))) {
     printRow(`Size of the editor page: ${part}`, bytes(size));
   }
+  // The program hands the page over up to its marker; the page fetches the rest after its first frame.
+  printRow('Size of the editor page as the program hands it over at start-up', bytes(Buffer.byteLength(page.slice(0, page.indexOf(DATA_MARKER)))));
   const files = writeTemplateExport('cafe', join(work, 'site')).filter((file) => !file.name.startsWith('photos/'));
   printRow(`Size of the café export without photos (${files.length} files)`, bytes(fileSetBytes(files)));
 } finally {
