@@ -1,6 +1,5 @@
 #include "transport.h"
 
-#include <cstring>
 #include <memory>
 #include <string_view>
 

@@ -33,6 +33,12 @@ export function whenPageData(work) {
   else pageDataArrived().then(work);
 }
 
+/// Run `work` once the window has drawn its first frame: two frames on, so that it has reached the
+/// screen and nothing started here holds up the window's drawing.
+export function afterFirstFrame(work) {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work)));
+}
+
 /// Wrap `act` to run once the data blocks are in: for what exports, previews or makes a site.
 export function afterPageData(act) {
   return (...args) => whenPageData(() => act(...args));

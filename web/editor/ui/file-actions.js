@@ -7,7 +7,7 @@ import { makeBackupRecord } from '../project/backup-db.js';
 import { hasUnsavedChanges, closeRequested, connectFiles, open, openChosenFile, save } from '../project/files.js';
 import { file } from '../project/file-state.js';
 import { makeStartup } from '../project/startup.js';
-import { pageDataArrived } from '../page-data/arrival.js';
+import { afterFirstFrame, pageDataArrived } from '../page-data/arrival.js';
 import { makeBlankDocument } from '../project/templates.js';
 import { redo, undo } from '../project/undo.js';
 import { connectView, state } from '../state.js';
@@ -62,8 +62,7 @@ export function startProject() {
     showGallery: showStartGallery,
     makeBlankDocument,
     pageData: pageDataArrived,
-    // Two frames on: the first has then reached the screen, and the window's drawing is not held up.
-    afterFirstFrame: (work) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work))),
+    afterFirstFrame,
   });
   window.Loomwell = Object.freeze({
     openFile: (hostFile) => { startup.receive(hostFile); },

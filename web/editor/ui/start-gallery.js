@@ -7,7 +7,7 @@ import { readButtonShape } from '../../document/looks/buttons.js';
 import { paletteById } from '../../document/looks/palettes.js';
 import { pairById } from '../../document/looks/font-list.js';
 import { guardReplacement, startNewDocument } from '../project/files.js';
-import { afterPageData } from '../page-data/arrival.js';
+import { afterFirstFrame, afterPageData } from '../page-data/arrival.js';
 import { TEMPLATES } from '../../document/templates/table.js';
 import { makeBlankDocument, makeTemplateDocument } from '../project/templates.js';
 import { writeFontFaces, writeHeadStyle } from './canvas-styles.js';
@@ -74,7 +74,7 @@ export function showStartGallery() {
   // The tiles need only their heading faces; every face follows once the gallery is on screen,
   // so that a chosen template's page draws in its fonts at once.
   writeHeadStyle('galleryFaces', uprightFontFaces(TEMPLATES.map(headingFont)));
-  requestAnimationFrame(() => setTimeout(writeFontFaces));
+  afterFirstFrame(writeFontFaces);
   byId('galleryGrid').replaceChildren(blankTile(), ...TEMPLATES.map(templateTile));
   fillStartupList(byId('startupPick'), false);
   byId('galleryOverlay').hidden = false;

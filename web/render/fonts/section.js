@@ -48,13 +48,10 @@ export function fontSection(doc, menuBarRules = '', files = null) {
 let canvasFaces = null;
 
 /// Write the @font-face rules of every face, with every subset, for the canvas. The text is
-/// megabytes long and never changes once every face's file can be read, so from then on it is
-/// built once and the same string is returned.
+/// megabytes long and never changes, so it is built once and the same string is returned.
 export function canvasFontFaces() {
-  if (canvasFaces) return canvasFaces;
-  const faces = FONT_FACES.map((face) => faceRules(face)).join('');
-  if (FONT_FACES.every((face) => faceData(face.key, 'latin') !== undefined)) canvasFaces = faces;
-  return faces;
+  canvasFaces ??= FONT_FACES.map((face) => faceRules(face)).join('');
+  return canvasFaces;
 }
 
 /// Write the @font-face rules of the upright faces of the fonts `fontIds`, every subset: enough
