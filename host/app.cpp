@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "link_policies.h"
+#include "text_font.h"
 #include "transport.h"
 #include "values.h"
 
@@ -26,6 +27,12 @@ std::string resource_text(const char* path) {
   gsize size = 0;
   const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
   return std::string(data, size);
+}
+
+void add_style(WebKitUserContentManager* scripts, const std::string& source) {
+  g_autoptr(WebKitUserStyleSheet) sheet = webkit_user_style_sheet_new(
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+  webkit_user_content_manager_add_style_sheet(scripts, sheet);
 }
 
 void add_script(WebKitUserContentManager* scripts, const std::string& source) {
@@ -76,6 +83,7 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
   add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
   add_script(scripts, resource_text("/bridge.js"));
+  add_style(scripts, ":root { --app-font: " + editor_text_families() + " !important; }");
 
   g_autoptr(WebKitSettings) settings = processor_painting();
   gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", scripts,

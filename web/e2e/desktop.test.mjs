@@ -24,6 +24,29 @@ desktopTest('the page comes without its fonts and sample pictures, which follow 
   assert.match(await program.waitFor(() => document.getElementById('fontFaces')?.textContent), /font-family:"CW Fraunces"/);
 });
 
+desktopTest('the program names the part of the editor\'s font list its computer has, and text looks as the whole list draws it', async (program) => {
+  const named = await program.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--app-font'));
+  assert.doesNotMatch(named, /apple-system|BlinkMacSystemFont/, 'the Mac\'s names are never fonts here');
+  // Each line once in the whole list and once in the program's part of it, in every weight and
+  // slant the editor uses, with signs that only the list's last family may have.
+  const widths = await program.evaluate(() => {
+    const list = '-apple-system, BlinkMacSystemFont, "Segoe UI", Arial, sans-serif';
+    const text = 'Publish your café’s site… ✕ ▾ ▸ → ‹ › × ↑ ↓ 0123456789';
+    const measure = (family, style) => {
+      const line = document.createElement('span');
+      line.style.cssText = `position:absolute;white-space:nowrap;font-size:14px;font-family:${family};${style}`;
+      line.textContent = text;
+      document.body.append(line);
+      const width = line.getBoundingClientRect().width;
+      line.remove();
+      return width;
+    };
+    return ['font-weight:400', 'font-weight:600', 'font-weight:700', 'font-style:italic']
+      .map((style) => [style, measure(list, style), measure('var(--app-font)', style)]);
+  });
+  for (const [style, whole, part] of widths) assert.equal(part, whole, style);
+});
+
 desktopTest('the screen point of an element is where the page sees the real pointer', async (program) => {
   await program.fixture('<div id="spot" style="position:absolute;left:300px;top:200px;width:40px;height:20px"></div>');
   await program.evaluate(() => document.addEventListener('mousemove', (e) => { window.__pointer = [e.clientX, e.clientY]; }));
