@@ -95,6 +95,9 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   if (automated_) g_signal_connect(main_view_, "close", G_CALLBACK(on_automation_close), this);
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
   apply_link_policies(main_view_, *this);
+  // The page starts loading before the window is built: the engine's processes take far longer
+  // to start than the window takes to make.
+  load_page(main_view_, page);
 
   main_window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(main_window_);
@@ -114,8 +117,6 @@ bool App::build_main_window(const std::string& page, bool pipette_available) {
   // Made ready for the screen while hidden, so the page is laid out at the window's size before
   // it says it is ready, and showing it is only a map.
   gtk_widget_realize(main_window_);
-
-  load_page(main_view_, page);
   return true;
 }
 
