@@ -26,9 +26,12 @@ report_checks() {
 
 # start_display [WxHxDepth]: start Xvfb on a display it picks itself (so
 # parallel tests never collide) and use it; 1920x1080x24 unless told.
+# Without -noreset the server starts over whenever its last client leaves:
+# it drops what the root window was given and closes a connection that
+# arrives meanwhile.
 start_display() {
   local named; named=$(mktemp "$work/display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -noreset 3>"$named" >/dev/null 2>&1 &
   wait_for 10 test -s "$named" || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=:$(cat "$named")
 }
