@@ -2,7 +2,8 @@
 // viewable and "painted" when that window first shows more than one colour, then ends. One light
 // process that looks every 5 ms: a screenshot or search program started again and again took
 // enough of a two-core machine to slow the start it was timing, the heavier start the more.
-// Usage: bench-window-painted PID [SECONDS]; the status is 0 once painted, 1 otherwise.
+// Usage: bench-window-painted PID [SECONDS [FRAME]]; the status is 0 once painted, 1 otherwise.
+// FRAME names a file that receives the first painted frame as a binary PPM.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -48,8 +49,30 @@ Window find_window(Display* display, Window parent, Atom wm_pid, unsigned long p
   return found;
 }
 
+// Write the image as a binary PPM; the channels come from the visual's masks.
+void write_frame(XImage* image, const char* path) {
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", image->width, image->height);
+  auto channel = [](unsigned long pixel, unsigned long mask) {
+    int shift = 0;
+    while (mask && !(mask & 1)) mask >>= 1, ++shift;
+    return static_cast<unsigned char>(mask ? ((pixel >> shift) & mask) * 255 / mask : 0);
+  };
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      const unsigned char rgb[3] = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                                    channel(pixel, image->blue_mask)};
+      std::fwrite(rgb, 1, 3, file);
+    }
+  }
+  std::fclose(file);
+}
+
 // Tell whether the window's pixels are not all the same; false for a window that cannot be read.
-bool more_than_one_colour(Display* display, Window window) {
+// A painted window's frame goes to `frame` when one is named.
+bool more_than_one_colour(Display* display, Window window, const char* frame) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
   XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
@@ -61,6 +84,7 @@ bool more_than_one_colour(Display* display, Window window) {
     const char* row = image->data + static_cast<long>(y) * image->bytes_per_line;
     for (int x = 0; x < image->width && !differs; ++x) differs = std::memcmp(row + x * pixel, image->data, pixel) != 0;
   }
+  if (differs && frame) write_frame(image, frame);
   XDestroyImage(image);
   return differs;
 }
@@ -84,7 +108,7 @@ int main(int argc, char** argv) {
       std::printf("shown\n");
       std::fflush(stdout);
     }
-    if (window != None && more_than_one_colour(display, window)) {
+    if (window != None && more_than_one_colour(display, window, argc > 3 ? argv[3] : nullptr)) {
       std::printf("painted\n");
       return 0;
     }

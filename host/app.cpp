@@ -42,6 +42,11 @@ void add_script(WebKitUserContentManager* scripts, const std::string& source) {
   webkit_user_content_manager_add_script(scripts, script);
 }
 
+// A script that sets the page's flag `name` before the page's own script runs.
+std::string page_flag(const char* name, bool value) {
+  return std::string("window.") + name + (value ? " = true;" : " = false;");
+}
+
 // The page is painted by the processor. Without a graphics card the engine's GPU painting runs on
 // a software renderer that first compiles dozens of shader programs into a fresh cache, which kept
 // the window empty for seconds after it was shown; panels, text and pictures gain nothing from it.
@@ -80,8 +85,10 @@ void App::allow_automation() {
 
 bool App::build_main_window(const std::string& page, bool pipette_available) {
   g_autoptr(WebKitUserContentManager) scripts = webkit_user_content_manager_new();
-  add_script(scripts, pipette_available ? "window.__LOOMWELL_PIPETTE__ = true;" : "window.__LOOMWELL_PIPETTE__ = false;");
-  add_script(scripts, "window.__LOOMWELL_MAC__ = false;");
+  add_script(scripts, page_flag("__LOOMWELL_PIPETTE__", pipette_available));
+  add_script(scripts, page_flag("__LOOMWELL_MAC__", false));
+  // A page that knows no launch file will come can show its first screen without waiting to hear so.
+  add_script(scripts, page_flag("__LOOMWELL_LAUNCH__", state_.incoming.has_launch()));
   add_script(scripts, resource_text("/bridge.js"));
   add_style(scripts, ":root { --app-font: " + editor_text_families() + " !important; }");
 

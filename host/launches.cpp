@@ -21,6 +21,11 @@ void Incoming::mark_asked() {
   asked_ = true;
 }
 
+bool Incoming::has_launch() {
+  std::lock_guard lock(launch_lock_);
+  return launch_.has_value();
+}
+
 std::optional<std::string> Incoming::take_launch() {
   std::lock_guard lock(launch_lock_);
   return std::exchange(launch_, std::nullopt);

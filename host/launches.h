@@ -19,6 +19,8 @@ class Incoming {
   void set_launch(std::string path);
   // Note that the page has asked for its launch file; it stays noted.
   void mark_asked();
+  // Tell whether a file waits in the launch slot.
+  bool has_launch();
   // Take the launch slot's path, leaving the slot empty.
   std::optional<std::string> take_launch();
   // Take the arrival slot's path, leaving the slot empty.

@@ -16,7 +16,8 @@ const WATCHER = fileURLToPath(new URL('../../build/bench-window-painted', import
 // viewable, painted() to the ms until that window showed more than one colour: the moments at
 // which the watcher, started with the program, prints "shown" and "painted".
 /// Start `binary` with `args` in a session bus on a fresh home; resolves to { pid, shown(), painted(), stop() }.
-export async function launch(binary, args = []) {
+/// The first painted frame goes to the PPM file `frame` when one is named.
+export async function launch(binary, args = [], { frame } = {}) {
   const home = mkdtempSync(join(tmpdir(), 'loomwell-bench-home-'));
   const env = {
     ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), XDG_CONFIG_HOME: join(home, 'config'),
@@ -31,7 +32,7 @@ export async function launch(binary, args = []) {
     bus.stdout.once('data', (chunk) => resolve(Number(String(chunk).split('\n')[0])));
     bus.once('exit', () => reject(new Error(`${binary} did not start`)));
   });
-  const watcher = spawn(WATCHER, [String(pid)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const watcher = spawn(WATCHER, [String(pid), '120', ...(frame ? [frame] : [])], { stdio: ['ignore', 'pipe', 'ignore'] });
   const waiting = {};
   const moment = (line) => new Promise((resolve, reject) => { waiting[line] = { resolve, reject }; });
   const shown = moment('shown');
@@ -45,6 +46,12 @@ export async function launch(binary, args = []) {
     pid,
     shown: () => shown,
     painted: () => painted,
+    // The watcher, started again on a painted window, writes its frame at once.
+    /// Write what the window shows now into the PPM file `frame`; resolves once written.
+    capture: (frame) => new Promise((resolve, reject) => {
+      spawn(WATCHER, [String(pid), '10', frame], { stdio: 'ignore' })
+        .once('exit', (status) => (status === 0 ? resolve() : reject(new Error(`${binary}: no painted window to capture`))));
+    }),
     // End the program by its id (its bus ends with it) and wait until it and the WebKit processes
     // it started have gone; a program that does not end in ten seconds is killed.
     async stop() {

@@ -31,7 +31,7 @@ window_count() { wmctrl -l | wc -l; }
 (cd "$site" && exec "$program" first.loomwell >"$work/out" 2>&1) &
 pid=$!
 check "started with a file, the page shows it" open_test_page launch.html
-check "window shows first.loomwell" wait_for 10 window_named 'launch: first.loomwell'
+check "window shows first.loomwell, which the page was told would come" wait_for 10 window_named 'launch told: first.loomwell'
 check "the record holds the opened path" test "$(cat "$record")" = "$site/first.loomwell"
 
 check "the bus shows the interface" bash -c \
@@ -81,11 +81,11 @@ launches_ok=0
 for n in $(seq -w 50); do second_launch "early-$n.loomwell" && launches_ok=$((launches_ok + 1)); done
 check "50 second launches while the first copy starts end with status 0 ($launches_ok)" test "$launches_ok" -eq 50
 check "the page gets the latest file" open_test_page launch.html
-check "window shows early-50.loomwell" wait_for 10 window_named 'launch: early-50.loomwell'
+check "window shows early-50.loomwell" wait_for 10 window_named 'launch told: early-50.loomwell'
 check "only one window" test "$(window_count)" -eq "$windows"
 check "the record holds the latest path" test "$(cat "$record")" = "$site/early-50.loomwell"
 check "second launches said nothing" test ! -s "$work/second"
-close_window 'launch: early-50.loomwell'
+close_window 'launch told: early-50.loomwell'
 check "program ends" wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"
 wait "$pid"
 check "program ends with status 0" test $? -eq 0

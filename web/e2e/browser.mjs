@@ -92,7 +92,7 @@ export async function openEditorWith(handle, doc, { name = 'site.loomwell', view
   page.on('pageerror', (error) => errors.push(error.message));
   if (init) await init(page);
   await page.addInitScript(([fileName, fileText]) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: fileName, text: fileText }), ready() {} };
+    window.LoomwellHost = { launchFileWaiting: true, launchFile: async () => ({ name: fileName, text: fileText }), ready() {} };
   }, [name, JSON.stringify(doc)]);
   await page.goto(handle.server.url + 'index.html');
   await page.locator('#canvas [data-section-id]').first().waitFor();

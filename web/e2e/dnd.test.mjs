@@ -39,7 +39,7 @@ async function openEditor(doc = mainSite(), viewport = { width: 1440, height: 90
   const errors = [];
   context.on('weberror', (error) => errors.push(error.error().message));
   await context.addInitScript((fileText) => {
-    window.LoomwellHost = { launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
+    window.LoomwellHost = { launchFileWaiting: true, launchFile: async () => ({ name: 'luna.loomwell', text: fileText }), ready() {} };
   }, JSON.stringify(doc));
   const editor = new ChromiumDriver(context, editorBrowser.server.url + 'index.html');
   await editor.start();

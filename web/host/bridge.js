@@ -188,6 +188,8 @@
   // The page's window on the host; frozen so page code cannot swap its methods.
   const host = {
     launchFile: async () => projectFile(await invoke('launch_file')),
+    // Whether the program was started with a file, which launchFile will then give.
+    launchFileWaiting: window.__LOOMWELL_LAUNCH__ === true,
     pickProjectFile: async () => projectFile(await invoke('pick_open_file')),
     async lastFile() {
       const answer = await invoke('last_file');

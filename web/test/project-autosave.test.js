@@ -58,6 +58,7 @@ test('a write that fits goes to local storage', async () => {
   assert.equal(storage.getItem(MARKER_KEY), null);
   assert.equal(backup.record, undefined);
   assert.equal(await autosave.find(), '{"formatVersion":2}');
+  assert.equal(autosave.marked(), true);
 });
 
 test('with local storage full the autosave goes to IndexedDB under the marker; the next fitting write removes both', async () => {
@@ -68,6 +69,7 @@ test('with local storage full the autosave goes to IndexedDB under the marker; t
   assert.equal(storage.getItem(MARKER_KEY), '1');
   assert.match(backup.record, /^\{"big"/);
   assert.match(await autosave.find(), /^\{"big"/);
+  assert.equal(autosave.marked(), true, 'the marker tells of it');
   setText('{"small":1}');
   await autosave.write();
   assert.equal(storage.getItem(AUTOSAVE_KEY), '{"small":1}');
@@ -81,6 +83,7 @@ test('with local storage too full even for the marker the backup is still found 
   setText('{"formatVersion":2,"pages":2}');
   await autosave.write();
   assert.equal(storage.getItem(MARKER_KEY), null, 'no room for the marker');
+  assert.equal(autosave.marked(), false);
   assert.equal(await autosave.find(), '{"formatVersion":2,"pages":2}');
   await autosave.clear();
   await Promise.resolve();
@@ -164,6 +167,7 @@ test('clearing removes the local copy, the marker and the IndexedDB record', asy
   await autosave.clear();
   assert.deepEqual([storage.getItem(AUTOSAVE_KEY), storage.getItem(MARKER_KEY), backup.record], [null, null, undefined]);
   assert.equal(await autosave.find(), null);
+  assert.equal(autosave.marked(), false);
 });
 
 test('each write records the project file\'s name and the time; clearing forgets them', async () => {

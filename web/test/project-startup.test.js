@@ -12,7 +12,8 @@ const docText = (siteName) => JSON.stringify({ formatVersion: 2, edition: 2027, 
 const hostFile = (siteName) => ({ name: `${siteName}.loomwell`, text: docText(siteName), handle: { name: `${siteName}.loomwell`, createWritable: async () => ({}) } });
 
 // A start-up whose every surrounding is recorded in `log`; `restore` settles the restore offer.
-function setUp({ host = {}, saved = null, late = null, stored = null, answers = [], origin = { fileName: null, time: null }, pickSaveFile = null } = {}) {
+// `marked` says local storage holds the backup or its marker (a backup found without it lay in IndexedDB alone).
+function setUp({ host = {}, saved = null, marked = saved !== null, late = null, stored = null, answers = [], origin = { fileName: null, time: null }, pickSaveFile = null } = {}) {
   const log = [];
   let answerRestore;
   const storage = new Map(stored ? [[STARTUP_KEY, stored]] : []);
@@ -22,7 +23,7 @@ function setUp({ host = {}, saved = null, late = null, stored = null, answers = 
     message: (title) => log.push(`message: ${title}`),
     askUnsaved: async ({ mode }) => { log.push(`asked: ${mode}`); return answers.shift() ?? 'cancel'; },
     autosave: { clear: async () => log.push('autosave cleared') },
-    hideGallery: () => {},
+    hideGallery: () => log.push('gallery hidden'),
   });
   state.doc = JSON.parse(docText('Starter'));
   state.pageId = 'home';
@@ -31,7 +32,7 @@ function setUp({ host = {}, saved = null, late = null, stored = null, answers = 
   const startup = makeStartup({
     host: { ...host, ready: () => log.push('ready') },
     storage: { getItem: (key) => storage.get(key) ?? null },
-    autosave: { find: async () => saved, origin: () => origin, late: () => late, clear: async () => log.push('autosave cleared') },
+    autosave: { find: async () => saved, marked: () => marked, origin: () => origin, late: () => late, clear: async () => log.push('autosave cleared') },
     askRestore: (asked) => new Promise((resolve) => { log.push(`restore offered${asked.fileName ? ` for ${asked.fileName}` : ''}`); answerRestore = resolve; }),
     showGallery: () => log.push('gallery'),
     makeBlankDocument: () => JSON.parse(docText('')),
@@ -63,19 +64,34 @@ test('without an autosave or a file the start-up choice decides, and ready is se
   }
 });
 
+test('with no launch file named and no backup marked, the gallery and ready come before the host answers', async () => {
+  let answerLaunch;
+  const { log, startup, restore } = setUp({ saved: docText('Lost work'), marked: false, host: { launchFile: () => new Promise((resolve) => { answerLaunch = resolve; }) } });
+  const running = startup.run();
+  assert.deepEqual(log, ['gallery', 'ready'], 'shown in the same turn as the run began');
+  // A file from a later launch still opens over the gallery; a backup found in IndexedDB alone is offered first.
+  answerLaunch(hostFile('Later'));
+  await settle();
+  assert.deepEqual(log, ['gallery', 'ready', 'restore offered']);
+  restore('fresh');
+  await running;
+  assert.deepEqual(log, ['gallery', 'ready', 'restore offered', 'autosave cleared', 'autosave cleared', 'gallery hidden']);
+  assert.equal(siteName(), 'Later');
+});
+
 test('a launch file opens at start-up with its save handle and without the gallery', async () => {
-  const { log, startup } = setUp({ host: { launchFile: async () => hostFile('Shop'), appInfo: async () => ({ system: 'Linux' }) } });
+  const { log, startup } = setUp({ host: { launchFileWaiting: true, launchFile: async () => hostFile('Shop'), appInfo: async () => ({ system: 'Linux' }) } });
   await startup.run();
   await settle();
   // The system answer arrives in the background, whenever the host gives it.
-  assert.deepEqual([...log].sort(), ['autosave cleared', 'ready', 'system: Linux']);
+  assert.deepEqual([...log].sort(), ['autosave cleared', 'gallery hidden', 'ready', 'system: Linux']);
   assert.equal(siteName(), 'Shop');
   assert.equal(currentFileLabel().text, 'Shop');
   assert.ok(file.handle);
 });
 
 test('a refused launch file leaves the gallery showing', async () => {
-  const { log, startup } = setUp({ host: { launchFile: async () => ({ name: 'x.loomwell', text: 'nonsense' }) } });
+  const { log, startup } = setUp({ host: { launchFileWaiting: true, launchFile: async () => ({ name: 'x.loomwell', text: 'nonsense' }) } });
   await startup.run();
   assert.deepEqual(log, ["message: That file doesn't open", 'gallery', 'ready']);
 });
@@ -88,7 +104,7 @@ test('"Welcome back": Restore brings the work back as recovered and unsaved; a f
   startup.receive(hostFile('Later'));
   restore('restore');
   await running;
-  assert.deepEqual(log, ['ready', 'restore offered', 'asked: replace', 'autosave cleared']);
+  assert.deepEqual(log, ['ready', 'restore offered', 'gallery hidden', 'asked: replace', 'autosave cleared', 'gallery hidden']);
   assert.equal(siteName(), 'Later');
 });
 
@@ -101,7 +117,7 @@ test('Restore marks recovered work; Start Fresh clears the autosave and goes on 
   assert.equal(siteName(), 'Lost work');
   assert.equal(file.unsaved, true);
   assert.equal(currentFileLabel().text, 'Recovered work, not saved yet');
-  assert.deepEqual(log, ['ready', 'restore offered']);
+  assert.deepEqual(log, ['ready', 'restore offered', 'gallery hidden']);
 
   ({ log, startup, restore } = setUp({ saved: docText('Lost work'), stored: 'blank' }));
   running = startup.run();
@@ -130,7 +146,7 @@ test('Restore of a saved project\'s backup names the file, marks the work change
   await settle();
   restore('restore');
   await running;
-  assert.deepEqual(log, ['ready', 'restore offered for cafe.loomwell']);
+  assert.deepEqual(log, ['ready', 'restore offered for cafe.loomwell', 'gallery hidden']);
   assert.equal(file.unsaved, true);
   assert.deepEqual(currentFileLabel(), { text: 'cafe', displayName: 'cafe', tooltip: 'Save writes to cafe.loomwell.' });
   assert.equal(await save(), true);
@@ -163,7 +179,7 @@ test('a backup read that outlasts start-up is offered when it arrives, unless th
   await settle();
   restore('restore');
   await settle();
-  assert.deepEqual(log, ['gallery', 'ready', 'restore offered']);
+  assert.deepEqual(log, ['gallery', 'ready', 'restore offered', 'gallery hidden']);
   assert.equal(siteName(), 'Lost work');
   assert.equal(currentFileLabel().text, 'Recovered work, not saved yet');
 

@@ -157,6 +157,8 @@ export function makeAutosave({
     clear,
     /// Look for an autosave at start-up; resolves to its text or null.
     find,
+    /// Tell at once whether local storage holds the autosave or marks one in IndexedDB.
+    marked: () => quietly(() => storage.getItem(AUTOSAVE_KEY) || storage.getItem(MARKER_KEY)) != null,
     /// Tell what the autosave was of: { fileName, time }, each null when not known.
     origin: () => readOrigin(quietly(() => storage.getItem(ORIGIN_KEY))),
     /// Give the read that start-up stopped waiting for (resolving to its text or null), or null.

@@ -272,6 +272,7 @@ export function replaceWithRead(doc, name) {
 /// reaches it as the last file the person opened or saved; else Save As proposes its name.
 export async function restoreRead(doc, fileName = null) {
   showDocument(doc);
+  env.hideGallery();
   const opened = state.opened;
   Object.assign(file, { handle: null, fileName, openedFrom: null, downloaded: false, recovered: true, template: null });
   setUnsaved(true);

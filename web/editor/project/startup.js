@@ -38,7 +38,7 @@ export function storeStartupChoice(storage, choice, canOpenLast) {
 }
 
 /// Make the start-up run over its surroundings: `host` (window.LoomwellHost or null), `storage`,
-/// `autosave` ({ find, origin, clear, late }), `askRestore(origin)` (resolves to 'restore' or 'fresh'), `showGallery()`,
+/// `autosave` ({ find, marked, origin, clear, late }), `askRestore(origin)` (resolves to 'restore' or 'fresh'), `showGallery()`,
 /// `makeBlankDocument()`, `message(title, text)`, `rememberSystem(system)`, `pageData()` (resolves
 /// once the page's fonts and pictures are in; a document other than the gallery's waits for it)
 /// and `afterFirstFrame(work)` (runs work once the shown window has been drawn).
@@ -162,10 +162,18 @@ export function makeStartup(env) {
     async run() {
       try {
         askSystem();
+        // With no launch file named, no backup marked and the gallery as the choice, the gallery is
+        // the first screen whatever the answers below say: it shows, and the window with it, at once.
+        const galleryFirst = env.host?.launchFileWaiting !== true && !env.autosave.marked()
+          && readStartupChoice(env.storage, typeof env.host?.lastFile === 'function') === 'gallery';
+        if (galleryFirst) {
+          env.showGallery();
+          ready();
+        }
         // The launch file and the backup are asked for together: each waits on another process.
         const [, saved] = await Promise.all([takeLaunchFile(), env.autosave.find()]);
         if (saved !== null && (await offerRestore(saved))) return;
-        if (!(await finish())) await followChoice();
+        if (!(await finish()) && !galleryFirst) await followChoice();
         const late = env.autosave.late();
         if (late) offerLateBackup(late);
       } finally {

@@ -29,12 +29,13 @@ function bodyFor(doc) {
 /// Rebuild the property panel for the current selection.
 export function rebuildPanel() {
   const body = document.getElementById('propBody');
+  // Reading the scroll lays the whole window out; the first panel, built before the first frame, has none to keep.
+  const scroll = listening ? document.getElementById('propPanel').scrollTop : 0;
   if (!listening) {
     listenToPanel(body);
     listening = true;
   }
   document.getElementById('propTitle').textContent = panelTitle();
-  const scroll = document.getElementById('propPanel').scrollTop;
   // The field that held the open step goes with the body it lived in.
   handStepTo(null);
   body.innerHTML = bodyFor(state.doc);

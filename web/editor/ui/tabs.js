@@ -48,6 +48,12 @@ export function refreshTabs() {
   drawnFor = key;
   const list = strip();
   list.replaceChildren(...pages.map((page) => tabButton(page, current)));
+  // A lone tab always fits; measuring it would lay out the whole editor before its first frame.
+  if (pages.length < 2) {
+    document.getElementById('ptPrev').hidden = true;
+    document.getElementById('ptNext').hidden = true;
+    return;
+  }
   scrollCurrentIntoView(list);
   refreshTabArrows();
 }
