@@ -123,8 +123,7 @@ export function makeStartup(env) {
     if (text !== null && state.doc === doc && documentRevision() === revision) await offerRestore(text);
   }
 
-  async function followChoice() {
-    const choice = readStartupChoice(env.storage, typeof env.host?.lastFile === 'function');
+  async function followChoice(choice) {
     // A document drawn at start-up is drawn whole, with the page's fonts and pictures.
     if (choice !== 'gallery') await env.pageData?.();
     if (choice === 'blank') {
@@ -164,8 +163,8 @@ export function makeStartup(env) {
         askSystem();
         // With no launch file named, no backup marked and the gallery as the choice, the gallery is
         // the first screen whatever the answers below say: it shows, and the window with it, at once.
-        const galleryFirst = env.host?.launchFileWaiting !== true && !env.autosave.marked()
-          && readStartupChoice(env.storage, typeof env.host?.lastFile === 'function') === 'gallery';
+        const choice = readStartupChoice(env.storage, typeof env.host?.lastFile === 'function');
+        const galleryFirst = env.host?.launchFileWaiting !== true && !env.autosave.marked() && choice === 'gallery';
         if (galleryFirst) {
           env.showGallery();
           ready();
@@ -173,7 +172,7 @@ export function makeStartup(env) {
         // The launch file and the backup are asked for together: each waits on another process.
         const [, saved] = await Promise.all([takeLaunchFile(), env.autosave.find()]);
         if (saved !== null && (await offerRestore(saved))) return;
-        if (!(await finish()) && !galleryFirst) await followChoice();
+        if (!(await finish()) && !galleryFirst) await followChoice(choice);
         const late = env.autosave.late();
         if (late) offerLateBackup(late);
       } finally {

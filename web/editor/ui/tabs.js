@@ -31,12 +31,16 @@ function scrollCurrentIntoView(list) {
   else if (right + SCROLL_MARGIN_PX > list.scrollLeft + list.clientWidth) list.scrollLeft = right + SCROLL_MARGIN_PX - list.clientWidth;
 }
 
+function showArrows(previous, next) {
+  document.getElementById('ptPrev').hidden = !previous;
+  document.getElementById('ptNext').hidden = !next;
+}
+
 /// Show "‹" when the strip is scrolled from its start and "›" when more tabs lie to the right.
 export function refreshTabArrows() {
   const list = strip();
   const excess = list.scrollWidth - list.clientWidth;
-  document.getElementById('ptPrev').hidden = !(list.scrollLeft > 1);
-  document.getElementById('ptNext').hidden = !(excess > 1 && list.scrollLeft < excess - 1);
+  showArrows(list.scrollLeft > 1, excess > 1 && list.scrollLeft < excess - 1);
 }
 
 /// Rebuild the tabs when the pages, their names or the current page changed since the last time.
@@ -49,11 +53,7 @@ export function refreshTabs() {
   const list = strip();
   list.replaceChildren(...pages.map((page) => tabButton(page, current)));
   // A lone tab always fits; measuring it would lay out the whole editor before its first frame.
-  if (pages.length < 2) {
-    document.getElementById('ptPrev').hidden = true;
-    document.getElementById('ptNext').hidden = true;
-    return;
-  }
+  if (pages.length < 2) return showArrows(false, false);
   scrollCurrentIntoView(list);
   refreshTabArrows();
 }
